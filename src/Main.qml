@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The main window: the action bar over the stack of screens, the open alerts,
+// and the splash screen until the first screen is there.
+ApplicationWindow {
+    id: window
+
+    required property V4 app
+
+    title: app.title
+    visible: true
+    color: "white"
+
+    Component.onCompleted: Theme.densityClass = app.device.densityClass
+
+    readonly property Screen currentScreen: app.stack.current
+
+    header: ToolBar {
+        id: actionBar
+        objectName: "ActionBar"
+        height: 48
+        background: Image {
+            source: Theme.densityImage("Custom/actionbar", "png")
+            fillMode: Image.Stretch
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            spacing: 4
+
+            // The navigation area: the screen's own back button, or the app's.
+            ToolButton {
+                objectName: "BackButton"
+                readonly property Control control: window.currentScreen && window.currentScreen.BackButton.visible
+                                                   ? window.currentScreen.BackButton : app.NavigationBack
+                visible: control.visible
+                text: control.text
+                Accessible.name: qsTr("Back")
+                palette.buttonText: "white"
+                font.pixelSize: Theme.fontSize
+                onClicked: window.currentScreen && window.currentScreen.BackButton.visible
+                           ? window.currentScreen.goBack() : app.__NavigationBack_click()
+            }
+            Image {
+                source: Theme.densityImage("Custom/logo", "png")
+                sourceSize.height: 32
+                Layout.preferredHeight: 32
+                Layout.preferredWidth: 32
+            }
+            Label {
+                objectName: "ScreenTitle"
+                text: window.currentScreen ? window.currentScreen.title : ""
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: Theme.titleFontSize
+                font.bold: true
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            // The action area: the Home button, and the view menu where the screen has one.
+            ToolButton {
+                objectName: "NavigationHome"
+                visible: app.NavigationHome.visible
+                icon.source: Theme.icon("home", 24, [16, 32, 48])
+                icon.color: "white"
+                Accessible.name: qsTr("Home")
+                onClicked: app.__NavigationHome_click()
+            }
+            ToolButton {
+                objectName: "ViewMenuButton"
+                visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
+                icon.source: Theme.icon("gear", 24, [16, 32, 48])
+                icon.color: "white"
+                Accessible.name: qsTr("Menu")
+                onClicked: viewMenu.open()
+
+                Menu {
+                    id: viewMenu
+                    objectName: "ViewMenu"
+                    y: parent.height
+                    Repeater {
+                        model: window.currentScreen ? window.currentScreen.viewMenu : []
+                        MenuItem {
+                            required property var modelData
+                            objectName: modelData.name
+                            text: modelData.text
+                            onTriggered: window.currentScreen.chooseMenu(modelData.name)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    background: Image {
+        source: Theme.densityImage("Custom/background", "png")
+        fillMode: Image.Stretch
+    }
+
+    StackView {
+        id: stackView
+        objectName: "ScreenStackView"
+        anchors.fill: parent
+    }
+
+    // The screen stack is the truth; the view shows its top screen.
+    Connections {
+        target: app.stack
+        function onCurrentChanged(forward) {
+            const screen = app.stack.current
+            if (!screen)
+                return
+            stackView.replace(null, screen.view, { "screen": screen }, StackView.Immediate)
+        }
+    }
+
+    Repeater {
+        model: app.alerts
+        delegate: AlertPopup {
+            required property MyPopUp popup
+            alert: popup
+        }
+    }
+
+    Splash {
+        objectName: "Splash"
+        anchors.fill: parent
+        parent: window.contentItem.parent
+        z: 1000
+        visible: window.currentScreen === null
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtQmlIntegration>
+#include "AlertList.h"
+#include "Control.h"
+#include "DAO.h"
+#include "Device.h"
+#include "ScreenStack.h"
+#include "ServerAccess.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+class ScreenRegistry;
+
+// The application object: the start-up sequence, the action bar's two buttons
+// and the stack of screens under it.
+class V4 : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application object is made by main.")
+    Q_PROPERTY(Control *NavigationBack READ NavigationBack CONSTANT)
+    Q_PROPERTY(Control *NavigationHome READ NavigationHome CONSTANT)
+    Q_PROPERTY(ScreenStack *stack READ stack CONSTANT)
+    Q_PROPERTY(AlertList *alerts READ alerts CONSTANT)
+    Q_PROPERTY(Device *device READ device CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    V4(const ServerAccess &server, Device &device, const ScreenRegistry &registry,
+       QObject *parent = nullptr);
+
+    // Prepares the database before any screen exists: tables, build
+    // configuration, no token; labels the Back button.
+    void init();
+    // Creates the first screen, the home screen.
+    void start();
+
+    Q_INVOKABLE void __NavigationBack_click();
+    Q_INVOKABLE void __NavigationHome_click();
+    // The hardware Back key: back to the previous screen, or out of the app
+    // from the bottom one.
+    Q_INVOKABLE void hardwareBack();
+    Q_INVOKABLE void quit();
+
+    Control *NavigationBack() { return &m_navigationBack; }
+    Control *NavigationHome() { return &m_navigationHome; }
+    ScreenStack *stack() { return &m_stack; }
+    AlertList *alerts() { return &m_alerts; }
+    Device *device() { return &m_device; }
+    const ServerAccess &server() const { return m_server; }
+    QString title() const { return QStringLiteral("Fairlink"); }
+    const QVariantMap &DataReq() const { return m_dataReq; }
+
+    // Labels the Back button in the current language: "Back" and ":".
+    void labelNavigationBack();
+
+signals:
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ServerAccess m_server;
+    Device &m_device;
+    DAO DataObj;
+    QVariantMap m_dataReq;
+    Control m_navigationBack;
+    Control m_navigationHome;
+    AlertList m_alerts;
+    ScreenStack m_stack;
+};

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// One alert pop-up, not modal: the screen under it still takes input.
+Popup {
+    id: popupItem
+
+    required property MyPopUp alert
+
+    objectName: "Alert"
+    parent: Overlay.overlay
+    x: alert.x
+    y: alert.y
+    width: alert.width
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+
+    Component.onCompleted: open()
+    onOpened: alert.opened(height)
+
+    background: Rectangle {
+        color: Theme.box
+        border.color: Theme.rule
+        radius: 6
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        // The title window, with its close control.
+        Rectangle {
+            objectName: "PopTitle"
+            color: Theme.darkGreen
+            Layout.fillWidth: true
+            Layout.preferredHeight: 36
+            radius: 6
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                Label {
+                    text: popupItem.alert.DisplayTitle
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.bold: true
+                    font.pixelSize: Theme.fontSize
+                    Layout.fillWidth: true
+                }
+                ToolButton {
+                    objectName: "AlertClose"
+                    text: "\u2715"
+                    palette.buttonText: "white"
+                    Accessible.name: qsTr("Close")
+                    onClicked: popupItem.alert.close()
+                }
+            }
+        }
+        Label {
+            objectName: "AlertMessage"
+            text: popupItem.alert.ErrorMesg
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontSize
+            color: Theme.text
+            Layout.fillWidth: true
+            Layout.margins: 12
+        }
+        Button {
+            objectName: "AlertOK"
+            text: "OK"
+            Accessible.name: "OK"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 10
+            onClicked: popupItem.alert.close()
+        }
+    }
+}

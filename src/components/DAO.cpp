@@ -1,0 +1,346 @@
+#include "DAO.h"
+
+#include "SecureStore.h"
+
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+
+namespace {
+
+QString &databaseFileOverride()
+{
+    static QString path;
+    return path;
+}
+
+QString nextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("DAO-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// The build configuration, written at every start in this order.
+const QList<QPair<QString, QString>> &buildConfiguration()
+{
+    static const QList<QPair<QString, QString>> settings = {
+        {QStringLiteral("IsFirstPageLoaded"), QStringLiteral("0")},
+        {QStringLiteral("IsIndividualLoaded"), QStringLiteral("0")},
+        {QStringLiteral("AppVersion"), QStringLiteral("0.6.4")},
+        {QStringLiteral("ClubManagementGroupID"), QStringLiteral("142")},
+        {QStringLiteral("WelcomeTitle"), QStringLiteral("Welcome to the Corvel Golf.")},
+        {QStringLiteral("WelcomeText"),
+         QStringLiteral("Use your existing Corvel account by entering your username and password.")},
+        {QStringLiteral("LoginHelp"),
+         QStringLiteral("If you don\u2019t know your Username / Password, please contact your Club or "
+                        "the Corvel office at 555-010-4477")},
+        {QStringLiteral("RegionIndex"), QStringLiteral("13")},
+        {QStringLiteral("IsLanguageOn"), QStringLiteral("0")},
+        {QStringLiteral("AppCountry"), QStringLiteral("US")},
+        {QStringLiteral("IsAssociationApp"), QStringLiteral("1")},
+        {QStringLiteral("IsHandicapSearch"), QStringLiteral("1")},
+    };
+    return settings;
+}
+
+const char *const kCreateIndividual =
+    "CREATE TABLE IF NOT EXISTS Individual (IndividualID int, NetworkID int, FirstName text, "
+    "LastName text, ProfileName text, Gender text, Culture text)";
+const char *const kCreateAuthUser =
+    "CREATE TABLE IF NOT EXISTS AuthUser (IndividualID int, UserName text, Password text)";
+const char *const kCreateAuthToken =
+    "CREATE TABLE IF NOT EXISTS AuthToken (IndividualID int, AuthToken text, CreatedOn text)";
+const char *const kCreateHandicap =
+    "CREATE TABLE Handicap (IndividualID int, ClubID int, ClubName text, HandicapType text, "
+    "HandicapValue text, HandicapDisplay text, HandicapRevision text, HandicapTrend text, "
+    "Association text, ClubManagementGroupID int)";
+const char *const kCreateCourse =
+    "CREATE TABLE IF NOT EXISTS Course (CourseID int, CourseName text, NumHoles int, City text, "
+    "State text, Zip text, Country text, Phone text)";
+const char *const kCreateUtilityType =
+    "CREATE TABLE IF NOT EXISTS UtilityType (Name text, Value text)";
+const char *const kCreateLanguage = "CREATE TABLE IF NOT EXISTS Language (en text, fr text)";
+
+// A text that the server left out is stored as a null column.
+QVariant textOrNull(const QVariant &v)
+{
+    return v.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(v.toString());
+}
+
+} // namespace
+
+DAO::DAO() : m_connection(nextConnectionName())
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(databaseFile());
+}
+
+DAO::~DAO()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString DAO::defaultDatabaseFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("MyDatabase.db"));
+}
+
+QString DAO::databaseFile()
+{
+    const QString &o = databaseFileOverride();
+    return o.isEmpty() ? defaultDatabaseFile() : o;
+}
+
+void DAO::setDatabaseFile(const QString &path)
+{
+    databaseFileOverride() = path;
+}
+
+void DAO::OpenDB()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.isOpen())
+        return;
+    QDir().mkpath(QFileInfo(db.databaseName()).absolutePath());
+    if (!db.open())
+        return;
+    // A file that is not a database opens without complaint; the first
+    // statement finds out. Close it then, so every operation reads as failed.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        db.close();
+}
+
+void DAO::CloseDB()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.close();
+}
+
+bool DAO::execAll(const QList<QPair<QString, QVariantList>> &statements)
+{
+    OpenDB();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    bool ok = db.isOpen() && db.transaction();
+    if (ok) {
+        for (const auto &[sql, values] : statements) {
+            QSqlQuery q(db);
+            ok = q.prepare(sql);
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            if (!ok || !q.exec()) {
+                ok = false;
+                break;
+            }
+        }
+        ok = ok ? db.commit() : (db.rollback(), false);
+    }
+    CloseDB();
+    return ok;
+}
+
+QVariantMap DAO::readRow(const QString &sql, const QVariantList &values)
+{
+    QVariantMap row;
+    OpenDB();
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery q(db);
+        if (db.isOpen() && q.prepare(sql)) {
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            if (q.exec() && q.next()) {
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    row.insert(r.fieldName(i), r.value(i));
+            }
+        }
+    }
+    CloseDB();
+    return row;
+}
+
+void DAO::DefineDataStructure()
+{
+    // Each step on its own: one that fails is skipped and the next one runs.
+    const QStringList steps = {
+        kCreateIndividual, kCreateAuthUser, kCreateAuthToken,
+        QStringLiteral("DROP TABLE IF EXISTS Handicap"), kCreateHandicap,
+        kCreateCourse, kCreateUtilityType, kCreateLanguage,
+        QStringLiteral("DELETE FROM Language"),
+    };
+    for (const QString &sql : steps)
+        execAll({{sql, {}}});
+    for (const auto &[name, value] : buildConfiguration())
+        setUtilityType(name, value);
+}
+
+void DAO::loadData()
+{
+    execAll({{QStringLiteral("DELETE FROM AuthToken"), {}}});
+}
+
+void DAO::upd_Individual(int IndividualID, int NetworkID, const QVariant &FirstName,
+                         const QVariant &LastName, const QVariant &ProfileName,
+                         const QVariant &Gender, const QVariant &Culture)
+{
+    execAll({{QStringLiteral("DELETE FROM Individual"), {}},
+             {QStringLiteral("INSERT INTO Individual (IndividualID, NetworkID, FirstName, LastName, "
+                             "ProfileName, Gender, Culture) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {IndividualID, NetworkID, textOrNull(FirstName), textOrNull(LastName),
+               textOrNull(ProfileName), textOrNull(Gender), textOrNull(Culture)}}});
+}
+
+void DAO::upd_AuthUser(int IndividualID, const QString &UserName, const QString &Password)
+{
+    // The password column stays empty: the password itself goes to protected storage.
+    const bool saved = execAll(
+        {{QStringLiteral("DELETE FROM AuthUser"), {}},
+         {QStringLiteral("INSERT INTO AuthUser (IndividualID, UserName, Password) VALUES (?, ?, ?)"),
+          {IndividualID, UserName, QString(QLatin1String(""))}}});
+    if (saved)
+        SecureStore::write(QString::fromLatin1(SavedPasswordKey), Password);
+}
+
+void DAO::upd_AuthToken(int IndividualID, const QString &AuthToken)
+{
+    const QString now =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    execAll({{QStringLiteral("DELETE FROM AuthToken"), {}},
+             {QStringLiteral("INSERT INTO AuthToken (IndividualID, AuthToken, CreatedOn) VALUES (?, ?, ?)"),
+              {IndividualID, AuthToken, now}}});
+}
+
+void DAO::upd_Handicap(int IndividualID, int ClubID, const QVariant &ClubName,
+                       const QVariant &HandicapType, const QVariant &HandicapValue,
+                       const QVariant &HandicapDisplay, const QVariant &HandicapRevision,
+                       const QVariant &HandicapTrend, const QVariant &Association,
+                       int ClubManagementGroupID)
+{
+    execAll({{QStringLiteral("DELETE FROM Handicap WHERE IndividualID = ?"), {IndividualID}},
+             {QStringLiteral("INSERT INTO Handicap (IndividualID, ClubID, ClubName, HandicapType, "
+                             "HandicapValue, HandicapDisplay, HandicapRevision, HandicapTrend, "
+                             "Association, ClubManagementGroupID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {IndividualID, ClubID, textOrNull(ClubName), textOrNull(HandicapType),
+               textOrNull(HandicapValue), textOrNull(HandicapDisplay), textOrNull(HandicapRevision),
+               textOrNull(HandicapTrend), textOrNull(Association), ClubManagementGroupID}}});
+}
+
+void DAO::del_Course()
+{
+    execAll({{QStringLiteral("DELETE FROM Course"), {}}});
+}
+
+void DAO::del_Account()
+{
+    const bool deleted = execAll({{QStringLiteral("DELETE FROM AuthToken"), {}},
+                                  {QStringLiteral("DELETE FROM AuthUser"), {}},
+                                  {QStringLiteral("DELETE FROM Individual"), {}},
+                                  {QStringLiteral("DELETE FROM Handicap"), {}}});
+    if (!deleted)
+        return;
+    if (!SecureStore::remove(QString::fromLatin1(SavedPasswordKey)))
+        return;
+    setUtilityType(QStringLiteral("IsTutorialOff"), QStringLiteral("0"));
+}
+
+QString DAO::getUtilityType(const QString &name)
+{
+    const QVariantMap row =
+        readRow(QStringLiteral("SELECT Value FROM UtilityType WHERE Name = ? ORDER BY rowid LIMIT 1"),
+                {name});
+    return row.value(QStringLiteral("Value")).toString();
+}
+
+void DAO::setUtilityType(const QString &name, const QString &value)
+{
+    const bool exists = !readRow(QStringLiteral("SELECT Name FROM UtilityType WHERE Name = ?"), {name})
+                             .isEmpty();
+    if (exists)
+        execAll({{QStringLiteral("UPDATE UtilityType SET Value = ? WHERE Name = ?"), {value, name}}});
+    else
+        execAll({{QStringLiteral("INSERT INTO UtilityType (Name, Value) VALUES (?, ?)"), {name, value}}});
+}
+
+QString DAO::getLanguageString(const QString &key, const QString &language)
+{
+    const bool english = language.isEmpty() || language == QLatin1String("en");
+    OpenDB();
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery q(db);
+        if (db.isOpen()
+            && q.prepare(QStringLiteral(
+                "SELECT en, fr FROM Language WHERE en = ? OR fr = ? ORDER BY rowid LIMIT 1"))) {
+            q.addBindValue(key);
+            q.addBindValue(key);
+            if (q.exec())
+                result = q.next() ? q.value(english ? 0 : 1).toString() : key;
+        }
+    }
+    CloseDB();
+    return result;
+}
+
+void DAO::setLanguageString(const QString &en, const QString &fr)
+{
+    const bool exists =
+        !readRow(QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}).isEmpty();
+    if (exists)
+        execAll({{QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en}}});
+    else
+        execAll({{QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr}}});
+}
+
+QVariantMap DAO::readAuthUser()
+{
+    return readRow(QStringLiteral("SELECT IndividualID, UserName, Password FROM AuthUser "
+                                  "ORDER BY rowid LIMIT 1"),
+                   {});
+}
+
+QString DAO::readSavedPassword(const QVariantMap &authUser)
+{
+    const QString key = QString::fromLatin1(SavedPasswordKey);
+    if (const auto stored = SecureStore::read(key))
+        return *stored;
+    const QString legacy = authUser.value(QStringLiteral("Password")).toString();
+    if (legacy.isEmpty())
+        return {};
+    // An older database still holds the password in the clear: move it into
+    // protected storage and blank the column, once it is safely there.
+    if (SecureStore::write(key, legacy))
+        execAll({{QStringLiteral("UPDATE AuthUser SET Password = ?"), {QString(QLatin1String(""))}}});
+    return legacy;
+}
+
+QVariantMap DAO::readAuthToken(int IndividualID)
+{
+    return readRow(QStringLiteral("SELECT IndividualID, AuthToken, CreatedOn FROM AuthToken "
+                                  "WHERE IndividualID = ? ORDER BY rowid LIMIT 1"),
+                   {IndividualID});
+}
+
+QVariantMap DAO::readIndividual(int IndividualID)
+{
+    return readRow(QStringLiteral("SELECT * FROM Individual WHERE IndividualID = ? ORDER BY rowid LIMIT 1"),
+                   {IndividualID});
+}
+
+QVariantMap DAO::readHandicap(int IndividualID)
+{
+    return readRow(QStringLiteral("SELECT * FROM Handicap WHERE IndividualID = ? ORDER BY rowid LIMIT 1"),
+                   {IndividualID});
+}

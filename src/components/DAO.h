@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The only way into the local database "MyDatabase.db": settings, translations,
+// the saved login and token, the member's record and handicap card.
+//
+// Every object has a connection of its own and opens and closes the file around
+// each operation. No operation reports a failure: a failed read gives its
+// default, a failed write leaves the store as it was.
+class DAO
+{
+public:
+    DAO();
+    ~DAO();
+    DAO(const DAO &) = delete;
+    DAO &operator=(const DAO &) = delete;
+
+    // The database file every DAO opens; by default "MyDatabase.db" in the
+    // app's private data directory.
+    static QString databaseFile();
+    static void setDatabaseFile(const QString &path);
+    static QString defaultDatabaseFile();
+
+    void OpenDB();
+    void CloseDB();
+
+    void DefineDataStructure();
+    void loadData();
+
+    void upd_Individual(int IndividualID, int NetworkID, const QVariant &FirstName,
+                        const QVariant &LastName, const QVariant &ProfileName,
+                        const QVariant &Gender, const QVariant &Culture);
+    void upd_AuthUser(int IndividualID, const QString &UserName, const QString &Password);
+    void upd_AuthToken(int IndividualID, const QString &AuthToken);
+    void upd_Handicap(int IndividualID, int ClubID, const QVariant &ClubName,
+                      const QVariant &HandicapType, const QVariant &HandicapValue,
+                      const QVariant &HandicapDisplay, const QVariant &HandicapRevision,
+                      const QVariant &HandicapTrend, const QVariant &Association,
+                      int ClubManagementGroupID);
+    void del_Course();
+    void del_Account();
+
+    QString getUtilityType(const QString &name);
+    void setUtilityType(const QString &name, const QString &value);
+
+    QString getLanguageString(const QString &key, const QString &language);
+    void setLanguageString(const QString &en, const QString &fr);
+
+    // Rows read back for the member session; each map is empty when there is no row.
+    QVariantMap readAuthUser();
+    QString readSavedPassword(const QVariantMap &authUser);
+    QVariantMap readAuthToken(int IndividualID);
+    QVariantMap readIndividual(int IndividualID);
+    QVariantMap readHandicap(int IndividualID);
+
+    // The protected storage entry that holds the saved password.
+    static constexpr const char *SavedPasswordKey = "SavedPassword";
+
+private:
+    QVariantMap readRow(const QString &sql, const QVariantList &values);
+    bool execAll(const QList<QPair<QString, QVariantList>> &statements);
+
+    QString m_connection;
+};

@@ -1,0 +1,60 @@
+#include "Device.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+
+std::optional<Device::Profile> Device::parseProfile(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^([1-9][0-9]{1,4})x([1-9][0-9]{1,4})@([1-9][0-9]{1,3})$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Profile{QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toInt()};
+}
+
+Device::Device(QObject *parent) : QObject(parent) {}
+
+void Device::setProfile(const Profile &profile)
+{
+    m_profile = profile;
+    emit changed();
+}
+
+void Device::setStageHeight(int pixels)
+{
+    m_stageHeight = pixels;
+    emit changed();
+}
+
+void Device::setLocationServiceAvailable(bool available)
+{
+    m_locationService = available;
+    emit changed();
+}
+
+double Device::densityFactor() const
+{
+    switch (m_profile.densityClass) {
+    case 240:
+        return 1.5;
+    case 320:
+        return 2.0;
+    default:
+        return 1.0;
+    }
+}
+
+void Device::lockOrientation()
+{
+    // On a phone this pins the primary (portrait) orientation; the desktop
+    // window is already fixed at the phone's portrait size.
+    if (!m_orientationLocked) {
+        m_orientationLocked = true;
+        emit changed();
+    }
+}
+
+bool Device::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The platform's protected credential storage (QtKeychain), behind a synchronous
+// interface: the database operations that use it are synchronous too.
+//
+// Each call runs its keychain job on a short-lived thread of its own and waits
+// for it, so the caller's thread processes no other events (network answers,
+// timers) meanwhile. Where the platform has no keystore at all, entries are
+// kept in memory for the current run only and never written anywhere.
+namespace SecureStore {
+
+// The entry's value, or nothing when there is no such entry.
+std::optional<QString> read(const QString &key);
+
+// Stores the value, replacing the old one. True when it sits in protected
+// storage; false when it could only be kept in memory for this run.
+bool write(const QString &key, const QString &value);
+
+// Removes the entry; true when it is gone (or was never there).
+bool remove(const QString &key);
+
+// Whether the platform's keystore answered; false once it has proven absent.
+bool isProtected();
+
+// The keychain service the entries belong to.
+void setServiceName(const QString &name);
+
+}

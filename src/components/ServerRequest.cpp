@@ -1,0 +1,112 @@
+#include "ServerRequest.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+QUrl buildServerUrl(const QString &serverBase, const QString &path, const Query &query,
+                    bool leadingAmpersand)
+{
+    QByteArray q;
+    for (const QueryItem &item : query) {
+        if (!q.isEmpty() || leadingAmpersand)
+            q += '&';
+        q += item.key.toUtf8() + '=' + QUrl::toPercentEncoding(item.value);
+    }
+    QUrl url(serverBase + path);
+    if (!query.isEmpty() || leadingAmpersand)
+        url.setQuery(QString::fromLatin1(q), QUrl::StrictMode);
+    return url;
+}
+
+bool isSafeServerUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+ServerRequest::ServerRequest(const ServerAccess &server, QObject *parent)
+    : QObject(parent), m_server(server)
+{
+}
+
+ServerRequest::~ServerRequest()
+{
+    abortAll();
+}
+
+void ServerRequest::send(const QString &path, const Query &query, int timeoutSeconds,
+                         AnswerHandler onAnswer, FaultHandler onFault, bool leadingAmpersand)
+{
+    const QUrl url = buildServerUrl(m_server.serverBase, path, query, leadingAmpersand);
+    if (!m_server.network || !isSafeServerUrl(url)) {
+        failLater(std::move(onFault));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutSeconds * 1000);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = m_server.network->get(request);
+    m_pending.insert(reply, Handlers{std::move(onAnswer), std::move(onFault)});
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > MaxAnswerBytes)
+            reply->abort();
+    });
+}
+
+void ServerRequest::finish(QNetworkReply *reply)
+{
+    const auto it = m_pending.find(reply);
+    if (it == m_pending.end())
+        return;
+    const Handlers handlers = std::move(*it);
+    m_pending.erase(it);
+    reply->disconnect(this);
+    reply->deleteLater();
+
+    if (reply->error() != QNetworkReply::NoError) {
+        if (handlers.onFault)
+            handlers.onFault();
+        return;
+    }
+    const QString answer = QString::fromUtf8(reply->readAll());
+    if (handlers.onAnswer)
+        handlers.onAnswer(answer);
+}
+
+void ServerRequest::failLater(FaultHandler onFault)
+{
+    // The fault of a request that cannot go out arrives like any other fault:
+    // after send() has returned, and never once the object is gone.
+    QTimer::singleShot(0, this, [this, generation = m_generation, onFault = std::move(onFault)] {
+        if (generation == m_generation && onFault)
+            onFault();
+    });
+}
+
+void ServerRequest::abortAll()
+{
+    ++m_generation;
+    const auto pending = std::exchange(m_pending, {});
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        QNetworkReply *reply = it.key();
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ServerAccess.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QNetworkReply;
+
+// One key and value of a request's query. Values are percent-encoded when the
+// address is built; keys are the server's fixed names and go out as written.
+struct QueryItem {
+    QString key;
+    QString value;
+};
+using Query = QList<QueryItem>;
+
+// The address of a request: ServerBase, the path, then "?" and the query
+// with the keys in the given order. The course detail query begins with an
+// empty parameter ("?&"), which leadingAmpersand asks for.
+QUrl buildServerUrl(const QString &serverBase, const QString &path, const Query &query,
+                    bool leadingAmpersand = false);
+
+// Whether a request to this address may be sent: https, or http to this machine
+// only (a development server). The sign-in and registration queries carry the
+// password, so nothing else is ever sent in the clear.
+bool isSafeServerUrl(const QUrl &url);
+
+// A screen's (or the member session's) request object. Each send carries its
+// own answer and fault handlers; exactly one of them runs, once, on the app's
+// thread. Destroying the object, or abortAll(), drops every pending request
+// and its handlers without running them.
+class ServerRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    using AnswerHandler = std::function<void(const QString &answer)>;
+    using FaultHandler = std::function<void()>;
+
+    // Answers above this size are taken as a fault rather than read on.
+    static constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
+
+    ServerRequest(const ServerAccess &server, QObject *parent);
+    ~ServerRequest() override;
+
+    void send(const QString &path, const Query &query, int timeoutSeconds,
+              AnswerHandler onAnswer, FaultHandler onFault, bool leadingAmpersand = false);
+
+    void abortAll();
+    int pendingCount() const { return int(m_pending.size()); }
+
+    const ServerAccess &server() const { return m_server; }
+
+private:
+    struct Handlers {
+        AnswerHandler onAnswer;
+        FaultHandler onFault;
+    };
+    void finish(QNetworkReply *reply);
+    void failLater(FaultHandler onFault);
+
+    ServerAccess m_server;
+    QHash<QNetworkReply *, Handlers> m_pending;
+    quint64 m_generation = 0; // raised by abortAll(), so refused sends fault no more
+};

@@ -1,0 +1,104 @@
+#include "GolfFunctions.h"
+
+#include "AlertList.h"
+#include "Control.h"
+#include "DAO.h"
+#include "Device.h"
+#include "MyPopUp.h"
+#include "Screen.h"
+#include "V4.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+Screen *owningScreen(QObject *owner)
+{
+    if (auto *screen = qobject_cast<Screen *>(owner))
+        return screen;
+    return owner ? qobject_cast<Screen *>(owner->parent()) : nullptr;
+}
+
+} // namespace
+
+MyPopUp *GolfFunctions::ShowAlert(QObject *owner, const QString &message)
+{
+    Screen *screen = owningScreen(owner);
+    if (!screen)
+        return nullptr;
+
+    QString language, text, title;
+    {
+        DAO dao;
+        language = dao.getUtilityType(QStringLiteral("DefaultLanguage"));
+        text = dao.getLanguageString(message, language);
+        title = dao.getLanguageString(QStringLiteral("Ah Snap!"), language);
+    }
+
+    auto *popup = new MyPopUp;
+    popup->init(text, title);
+    popup->setOwner(owner->objectName());
+
+    const Device &device = *screen->app()->device();
+    const double f = device.densityFactor();
+    const int m = int(50 * f);
+    const int w = int(std::floor(device.fullScreenSize().width() / f));
+    const int h = int(std::floor(device.fullScreenSize().height() / f));
+    popup->place(int(std::floor(m / 2.0)), w - m, h);
+
+    screen->app()->alerts()->open(popup);
+    return popup;
+}
+
+void GolfFunctions::NoConnectionAlert(QObject *owner, Control *busy)
+{
+    ShowAlert(owner, QStringLiteral("No data connection."));
+    HideObject(busy);
+}
+
+void GolfFunctions::ShowObject(Control *control)
+{
+    if (control)
+        control->setVisible(true);
+}
+
+void GolfFunctions::HideObject(Control *control)
+{
+    if (control)
+        control->setVisible(false);
+}
+
+int GolfFunctions::GetStageHeight(QObject *container)
+{
+    Screen *screen = owningScreen(container);
+    if (!screen)
+        return 0;
+    const Device &device = *screen->app()->device();
+    return int(std::floor(device.stageHeight() / device.densityFactor())) - 60;
+}
+
+QString GolfFunctions::TextToDateFull(const QString &text)
+{
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (text.size() <= 4)
+        return QString();
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts.at(1).isEmpty() || parts.at(2).isEmpty())
+        return text;
+    static const QRegularExpression leadingNumber(QStringLiteral("^[0-9]+"));
+    const QRegularExpressionMatch m = leadingNumber.match(parts.at(0));
+    const int month = m.hasMatch() ? m.captured().toInt() : 0;
+    if (month < 1 || month > 12)
+        return text;
+    return QLatin1String(months[month - 1]) + QLatin1Char(' ') + parts.at(1) + QLatin1Char(',')
+        + parts.at(2);
+}
+
+double GolfFunctions::CalcHandicap(double index, double slope)
+{
+    const double value = index * (slope / 113.0);
+    const double rounded = std::floor(value + 0.5);
+    return rounded == 0.0 ? 0.0 : rounded;
+}

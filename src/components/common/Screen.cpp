@@ -1,0 +1,84 @@
+#include "Screen.h"
+
+#include "DAO.h"
+#include "ServerRequest.h"
+#include "V4.h"
+
+Screen::Screen(V4 &app, const Setup &setup)
+    : m_app(app),
+      m_name(setup.name),
+      m_title(setup.title),
+      m_retained(setup.retained),
+      m_record(setup.record),
+      m_view(setup.view),
+      m_busySpin(QStringLiteral("BusySpin"), this),
+      m_backButton(QStringLiteral("BackButton"), this)
+{
+    setObjectName(setup.name);
+    m_busySpin.setVisible(false);
+    m_backButton.setText(translate(QStringLiteral("Back")) + QLatin1Char(':'));
+    m_backButton.setVisible(!m_title.isEmpty());
+}
+
+void Screen::OnContentCreationComplete()
+{
+    displayMenuButton();
+}
+
+void Screen::OnActivateView()
+{
+    SetStage();
+}
+
+void Screen::displayMenuButton()
+{
+    if (m_title.isEmpty()) {
+        m_app.NavigationHome()->setVisible(false);
+        m_app.NavigationBack()->setVisible(false);
+    } else {
+        m_app.NavigationHome()->setVisible(true);
+    }
+}
+
+void Screen::SetStage()
+{
+    m_app.device()->lockOrientation();
+}
+
+void Screen::ClearText(Control *field, const QString &placeholder, const QString &mode)
+{
+    if (!field)
+        return;
+    if (mode == QLatin1String("I")) {
+        if (field->text() == placeholder)
+            field->setText(QString());
+    } else if (field->text().isEmpty()) {
+        field->setText(placeholder);
+    }
+}
+
+void Screen::goBack()
+{
+    m_app.stack()->pop();
+}
+
+void Screen::retire()
+{
+    const auto requests = findChildren<ServerRequest *>();
+    for (ServerRequest *r : requests)
+        r->abortAll();
+}
+
+void Screen::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged();
+}
+
+QString Screen::translate(const QString &english) const
+{
+    DAO dao;
+    return dao.getLanguageString(english, dao.getUtilityType(QStringLiteral("DefaultLanguage")));
+}

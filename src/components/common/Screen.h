@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QtQmlIntegration>
+#include "Control.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QVariant>
+
+class V4;
+
+// What every screen shares: its title, the record it was pushed with, its
+// retention, the busy indicator, its own back button, and the lifecycle hooks.
+// Screens derive from it and add their own controls and operations; the QML
+// view only shows the controls and forwards events.
+class Screen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are made by the screen stack.")
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(bool retained READ retained CONSTANT)
+    Q_PROPERTY(QVariant record READ record CONSTANT)
+    Q_PROPERTY(Control *BusySpin READ busySpin CONSTANT)
+    Q_PROPERTY(Control *BackButton READ backButton CONSTANT)
+    Q_PROPERTY(V4 *app READ app CONSTANT)
+    Q_PROPERTY(QUrl view READ view CONSTANT)
+    Q_PROPERTY(QVariantList viewMenu READ viewMenu CONSTANT)
+
+public:
+    struct Setup {
+        QString name;
+        QString title;
+        bool retained = false;
+        QVariant record;
+        QUrl view; // the QML view that shows the screen
+    };
+
+    Screen(V4 &app, const Setup &setup);
+
+    QString name() const { return m_name; }
+    QString title() const { return m_title; }
+    bool retained() const { return m_retained; }
+    QVariant record() const { return m_record; }
+    Control *busySpin() { return &m_busySpin; }
+    Control *backButton() { return &m_backButton; }
+    V4 *app() const { return &m_app; }
+    QUrl view() const { return m_view; }
+
+    // The entries of the screen's view menu, each {"name", "text"}; most
+    // screens have none.
+    virtual QVariantList viewMenu() const { return {}; }
+    Q_INVOKABLE virtual void chooseMenu(const QString &name) { Q_UNUSED(name) }
+
+    // The home screen runs its set-up when it is initialised, before its
+    // content is complete; every other screen right after.
+    virtual bool runsSetupOnInitialise() const { return false; }
+
+    virtual void OnContentCreationComplete();
+    virtual void OnActivateView();
+    virtual void OnPageInit() {}
+
+    void displayMenuButton();
+    void SetStage();
+    // The placeholder rule: "I" (focus gained) empties a field that shows its
+    // placeholder; any other mode puts the placeholder back into an empty field.
+    void ClearText(Control *field, const QString &placeholder, const QString &mode);
+
+    // The screen's own back button.
+    Q_INVOKABLE void goBack();
+
+    // Called when the screen is covered (not retained) or popped: every pending
+    // request of the screen is dropped, so no answer reaches it any more.
+    void retire();
+
+signals:
+    void titleChanged();
+
+protected:
+    void setTitle(const QString &title);
+    // The translation of an English text in the current language.
+    QString translate(const QString &english) const;
+
+private:
+    V4 &m_app;
+    QString m_name;
+    QString m_title;
+    bool m_retained;
+    QVariant m_record;
+    QUrl m_view;
+    Control m_busySpin;
+    Control m_backButton;
+};

@@ -1,0 +1,54 @@
+#include "ScreenRegistry.h"
+
+#include "views/Default.h"
+
+namespace {
+
+template <typename T>
+std::function<Screen *(V4 &, const Screen::Setup &)> factory()
+{
+    return [](V4 &app, const Screen::Setup &setup) -> Screen * { return new T(app, setup); };
+}
+
+QUrl view(const char *path)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Fairlink/") + QLatin1String(path));
+}
+
+} // namespace
+
+const ScreenRegistry &ScreenRegistry::app()
+{
+    // Titles are fixed English texts; retained screens stay alive while covered.
+    static const ScreenRegistry registry({
+        {"Default", "", false, view("views/Default.qml"), factory<Default>()},
+        {"Login", "Member Login", false, {}, {}},
+        {"Settings", "Settings", false, {}, {}},
+        {"Register", "Register New Account", false, {}, {}},
+        {"CourseMain", "Find a Golf Course", true, {}, {}},
+        {"CourseResults", "Search Results", true, {}, {}},
+        {"CourseDetails", "Find a Golf Course", true, {}, {}},
+        {"CourseHandicapCalc", "Course HCP Calculator", false, {}, {}},
+        {"postascore_2", "Post a Score", false, {}, {}},
+        {"postascore_3", "Post a Score", false, {}, {}},
+        {"ScoreDetails", "Score Detail", true, {}, {}},
+        {"postascore_quick", "Post a Score", false, {}, {}},
+        {"postascore_hbh", "Post a Score", false, {}, {}},
+        {"GolferMain", "Handicap Lookup", true, {}, {}},
+        {"GolferResults", "Search Results", true, {}, {}},
+        {"GolferDetails", " ", true, {}, {}},
+        {"GolferScores", "Handicap Lookup", true, {}, {}},
+        {"ScoringHistory", "Scoring History", true, {}, {}},
+        {"GolferRevision", "Revision History", true, {}, {}},
+    });
+    return registry;
+}
+
+const ScreenInfo *ScreenRegistry::find(const QString &name) const
+{
+    for (const ScreenInfo &info : m_screens) {
+        if (info.name == name)
+            return &info;
+    }
+    return nullptr;
+}

@@ -1,0 +1,145 @@
+// The composition root: reads the command line, builds the services, hands
+// them to the application object and shows the main window.
+#include "AppConfig.h"
+#include "Device.h"
+#include "ScreenRegistry.h"
+#include "ServerRequest.h"
+#include "V4.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(FairlinkPlugin)
+
+namespace {
+
+// The value of an option given as "--name value" or "--name=value", read
+// before the application object exists (the window scale must be set first).
+QString earlyOption(int argc, char **argv, const char *name)
+{
+    const QByteArray flag = QByteArray("--") + name;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == flag && i + 1 < argc)
+            return QString::fromLocal8Bit(argv[i + 1]);
+        if (arg.startsWith(flag + '='))
+            return QString::fromLocal8Bit(arg.mid(flag.size() + 1));
+    }
+    return {};
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "fairlink: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A phone profile sizes the window as that phone shows the app: layout
+    // units are scaled by the density factor.
+    Device::Profile profile = Device::defaultProfile();
+    const QString deviceArg = earlyOption(argc, argv, "device");
+    if (!deviceArg.isEmpty()) {
+        const auto parsed = Device::parseProfile(deviceArg);
+        if (!parsed)
+            return fail(QStringLiteral("unknown --device value '%1'; expected WIDTHxHEIGHT@DENSITY, "
+                                       "for example 480x800@240")
+                            .arg(deviceArg));
+        profile = *parsed;
+    }
+    {
+        Device probe;
+        probe.setProfile(profile);
+        if (probe.densityFactor() != 1.0)
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(probe.densityFactor()));
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Fairlink"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Fairlink"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(AppConfig::AppVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The golf association member app."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption serverBaseOption(
+        QStringLiteral("server-base"),
+        QStringLiteral("Association server to use instead of the built-in one: an https:// address, "
+                       "or http:// to 127.0.0.1, ::1 or localhost."),
+        QStringLiteral("URL"));
+    const QCommandLineOption deviceOption(
+        QStringLiteral("device"),
+        QStringLiteral("Phone profile to show the app as, WIDTHxHEIGHT@DENSITY (default 320x480@160)."),
+        QStringLiteral("profile"));
+    const QCommandLineOption selfTestOption(
+        QStringLiteral("self-test"),
+        QStringLiteral("Start the app, draw the first screen, then quit with status 0."));
+    parser.addOptions({serverBaseOption, deviceOption, selfTestOption});
+    parser.process(app);
+
+    QString serverBase = QString::fromLatin1(AppConfig::ServerBase);
+    if (parser.isSet(serverBaseOption)) {
+        const QString given = parser.value(serverBaseOption);
+        const QUrl url(given, QUrl::StrictMode);
+        const bool plain = url.path().isEmpty() || url.path() == QLatin1String("/");
+        if (!isSafeServerUrl(url) || !plain || url.hasQuery() || url.hasFragment()
+            || !url.userInfo().isEmpty())
+            return fail(QStringLiteral("refusing --server-base '%1': give an https:// address, or "
+                                       "http:// to 127.0.0.1, ::1 or localhost, with no path")
+                            .arg(given));
+        serverBase = url.toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
+    }
+
+    QNetworkAccessManager network;
+    Device device;
+    device.setProfile(profile);
+    V4 v4(ServerAccess{&network, serverBase, QString::fromLatin1(AppConfig::ClientFlag)}, device,
+          ScreenRegistry::app());
+    QObject::connect(&v4, &V4::quitRequested, &app, &QGuiApplication::quit, Qt::QueuedConnection);
+
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&v4)}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Fairlink/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    const double f = device.densityFactor();
+    const QSize logical(int(profile.fullScreenSize.width() / f), int(profile.fullScreenSize.height() / f));
+    window->setMinimumSize(logical);
+    window->setMaximumSize(logical);
+    window->resize(logical);
+    window->installEventFilter(&v4);
+
+    // Start-up runs once the splash screen is up; then the first screen.
+    QTimer::singleShot(10, &v4, [&] {
+        v4.init();
+        v4.start();
+    });
+
+    if (parser.isSet(selfTestOption)) {
+        // Quit once a frame shows the first screen; give up after a while.
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+            if (v4.stack()->current())
+                QTimer::singleShot(0, &app, [] { QGuiApplication::exit(0); });
+        });
+        QTimer::singleShot(20000, &app, [] {
+            std::fprintf(stderr, "fairlink: self-test: the first screen was not drawn\n");
+            QGuiApplication::exit(1);
+        });
+    }
+    return app.exec();
+}

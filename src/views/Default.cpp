@@ -1,0 +1,3 @@
+#include "Default.h"
+
+Default::Default(V4 &app, const Setup &setup) : Screen(app, setup) {}
