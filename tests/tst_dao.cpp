@@ -1,0 +1,299 @@
+#include "DAO.h"
+#include "SecureStore.h"
+#include "TestEnv.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+// Reads the database file directly, apart from the DAO under test.
+class RawDb
+{
+public:
+    explicit RawDb(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~RawDb()
+    {
+        QSqlDatabase::database(QStringLiteral("raw")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+    QList<QVariantList> rows(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("raw")));
+        QList<QVariantList> out;
+        if (!q.exec(sql))
+            return out;
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            out << row;
+        }
+        return out;
+    }
+    int count(const QString &table) { return rows("SELECT count(*) FROM " + table).value(0).value(0).toInt(); }
+};
+
+class TestDao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_env = std::make_unique<TestEnv>(); }
+    void cleanup() { m_env.reset(); }
+
+    void replaceOperationsKeepOneRow();
+    void replaceHandicapKeepsOtherMembers();
+    void missingTextsAreStoredAsNull();
+    void settingsRoundTrip_data();
+    void settingsRoundTrip();
+    void settingKeysAreCaseSensitive();
+    void translationsRoundTrip_data();
+    void translationsRoundTrip();
+    void translationSharedFrenchFindsFirstRow();
+    void delAccountRemovesEverythingSaved();
+    void delAccountWithNothingSaved();
+    void savedPasswordReadingRule();
+    void olderDatabasePasswordMovesToKeystore();
+    void tokenCreatedOnIsUtc();
+    void brokenFileReadsDefaults_data();
+    void brokenFileReadsDefaults();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TestDao::replaceOperationsKeepOneRow()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.upd_AuthUser(7, "first@example.com", "one");
+    dao.upd_AuthUser(8, "second@example.com", "two's \"pw\"");
+    dao.upd_AuthToken(8, "tok-a");
+    dao.upd_AuthToken(8, "tok-b");
+    dao.upd_Individual(8, 100, "Ann", "O'Neil", "Ann O'Neil", "F", "fr_FR");
+    dao.upd_Individual(8, 101, "Ann", "O'Neil", "Ann", "F", "en_US");
+
+    RawDb raw(m_env->databaseFile());
+    QCOMPARE(raw.rows("SELECT IndividualID, UserName, Password FROM AuthUser"),
+             (QList<QVariantList>{{8, "second@example.com", ""}}));
+    QCOMPARE(raw.rows("SELECT IndividualID, AuthToken FROM AuthToken"), (QList<QVariantList>{{8, "tok-b"}}));
+    QCOMPARE(raw.rows("SELECT NetworkID, ProfileName, Culture FROM Individual"),
+             (QList<QVariantList>{{101, "Ann", "en_US"}}));
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or("<none>"), QString("two's \"pw\""));
+}
+
+void TestDao::replaceHandicapKeepsOtherMembers()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.upd_Handicap(1, 10, "Club A", "USGA Handicap Index", "12.3", "12.3", "3/1/2026", "up", "Assoc", 142);
+    dao.upd_Handicap(2, 20, "Club B", "Your Number", "5", "5", "", "", "", 7);
+    dao.upd_Handicap(1, 11, "Club C", "USGA Handicap Index", "11.0", "11.0", "4/1/2026", "down", "Assoc", 142);
+
+    RawDb raw(m_env->databaseFile());
+    QCOMPARE(raw.rows("SELECT IndividualID, ClubName FROM Handicap ORDER BY IndividualID"),
+             (QList<QVariantList>{{1, "Club C"}, {2, "Club B"}}));
+}
+
+void TestDao::missingTextsAreStoredAsNull()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.upd_Individual(5, 0, QVariant(), "Last", QVariant(), QVariant(), QVariant());
+    RawDb raw(m_env->databaseFile());
+    const QVariantList row = raw.rows("SELECT FirstName, LastName, Gender FROM Individual").value(0);
+    QVERIFY(row.value(0).isNull());
+    QCOMPARE(row.value(1).toString(), QString("Last"));
+    QVERIFY(row.value(2).isNull());
+}
+
+void TestDao::settingsRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("quotes") << "it's \"quoted\"";
+    QTest::newRow("percent and ampersand") << "100% & more; DROP TABLE UtilityType;--";
+    QTest::newRow("non-ASCII") << "Français – ß – 東京 – ⛳";
+    QTest::newRow("long") << QString(100000, QChar('x'));
+    QTest::newRow("empty") << "";
+}
+
+void TestDao::settingsRoundTrip()
+{
+    QFETCH(QString, value);
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.setUtilityType("Key 'with' %&", "old");
+    dao.setUtilityType("Key 'with' %&", value);
+    QCOMPARE(dao.getUtilityType("Key 'with' %&"), value);
+    RawDb raw(m_env->databaseFile());
+    QCOMPARE(raw.rows("SELECT count(*) FROM UtilityType WHERE Name = 'Key ''with'' %&'").value(0).value(0).toInt(), 1);
+}
+
+void TestDao::settingKeysAreCaseSensitive()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    QCOMPARE(dao.getUtilityType("AppVersion"), QString("0.6.4"));
+    QCOMPARE(dao.getUtilityType("appversion"), QString());
+    QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString());
+}
+
+void TestDao::translationsRoundTrip_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("E in English") << "Back" << "en" << "Back";
+    QTest::newRow("E in French") << "Back" << "fr" << "Retour";
+    QTest::newRow("F in English") << "Retour" << "en" << "Back";
+    QTest::newRow("F in French") << "Retour" << "fr" << "Retour";
+    QTest::newRow("empty language is English") << "Back" << "" << "Back";
+    QTest::newRow("other language is French") << "Back" << "de" << "Retour";
+    QTest::newRow("unknown text stays") << "Golf & 'more'" << "fr" << "Golf & 'more'";
+    QTest::newRow("empty translation") << "Empty" << "fr" << "";
+    QTest::newRow("quotes both ways") << "Don't" << "fr" << "N'est « pas »";
+}
+
+void TestDao::translationsRoundTrip()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.setLanguageString("Back", "Arrière");
+    dao.setLanguageString("Back", "Retour"); // replaces the French text
+    dao.setLanguageString("Empty", "");
+    dao.setLanguageString("Don't", "N'est « pas »");
+    QCOMPARE(dao.getLanguageString(key, language), expected);
+}
+
+void TestDao::translationSharedFrenchFindsFirstRow()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.setLanguageString("Cancel", "Annuler");
+    dao.setLanguageString("Undo", "Annuler");
+    QCOMPARE(dao.getLanguageString("Annuler", "en"), QString("Cancel"));
+}
+
+void TestDao::delAccountRemovesEverythingSaved()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.upd_AuthUser(3, "m@example.com", "pw");
+    dao.upd_AuthToken(3, "tok");
+    dao.upd_Individual(3, 1, "A", "B", "AB", "M", "en_US");
+    dao.upd_Handicap(3, 1, "Club", "USGA Handicap Index", "1", "1", "", "", "", 142);
+    dao.setUtilityType("IsTutorialOff", "1");
+    dao.setUtilityType("DefaultCourseID", "77");
+    dao.setUtilityType("DefaultLanguage", "fr");
+
+    dao.del_Account();
+
+    RawDb raw(m_env->databaseFile());
+    for (const char *table : {"AuthToken", "AuthUser", "Individual", "Handicap"})
+        QCOMPARE(raw.count(table), 0);
+    QVERIFY(!SecureStore::read(DAO::SavedPasswordKey).has_value());
+    QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString("0"));
+    QCOMPARE(dao.getUtilityType("DefaultCourseID"), QString("77"));
+    QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString("fr"));
+}
+
+void TestDao::delAccountWithNothingSaved()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.del_Account();
+    QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString("0"));
+}
+
+void TestDao::savedPasswordReadingRule()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    QCOMPARE(dao.readSavedPassword(dao.readAuthUser()), QString());
+    dao.upd_AuthUser(4, "m@example.com", "s3cret&'x");
+    QCOMPARE(dao.readSavedPassword(dao.readAuthUser()), QString("s3cret&'x"));
+
+    // The password never lands in the database file.
+    QFile file(m_env->databaseFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("s3cret"));
+}
+
+void TestDao::olderDatabasePasswordMovesToKeystore()
+{
+    SecureStore::remove(DAO::SavedPasswordKey);
+    {
+        RawDb raw(m_env->databaseFile());
+        raw.rows("CREATE TABLE AuthUser (IndividualID int, UserName text, Password text)");
+        raw.rows("INSERT INTO AuthUser VALUES (9, 'old@example.com', 'legacy pw')");
+    }
+    DAO dao;
+    dao.DefineDataStructure();
+    QCOMPARE(dao.readSavedPassword(dao.readAuthUser()), QString("legacy pw"));
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or(""), QString("legacy pw"));
+    RawDb raw(m_env->databaseFile());
+    QCOMPARE(raw.rows("SELECT UserName, Password FROM AuthUser"),
+             (QList<QVariantList>{{"old@example.com", ""}}));
+    QCOMPARE(dao.readSavedPassword(dao.readAuthUser()), QString("legacy pw"));
+}
+
+void TestDao::tokenCreatedOnIsUtc()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    dao.upd_AuthToken(1, "t");
+    const QString createdOn = dao.readAuthToken(1).value("CreatedOn").toString();
+    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(createdOn).hasMatch());
+    QDateTime stamp = QDateTime::fromString(createdOn, "yyyy-MM-dd HH:mm:ss");
+    stamp.setTimeSpec(Qt::UTC);
+    QVERIFY(stamp >= before.addSecs(-1) && stamp <= QDateTime::currentDateTimeUtc().addSecs(1));
+}
+
+void TestDao::brokenFileReadsDefaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << "garbage";
+    QTest::newRow("cannot be created") << "uncreatable";
+}
+
+void TestDao::brokenFileReadsDefaults()
+{
+    QFETCH(QString, kind);
+    QString path;
+    if (kind == "garbage") {
+        path = m_env->dir() + "/garbage.db";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+    } else {
+        // Its directory would have to be made where a plain file stands.
+        const QString blocker = m_env->dir() + "/blocker";
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        path = blocker + "/data/MyDatabase.db";
+    }
+    DAO::setDatabaseFile(path);
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.loadData();
+    dao.setUtilityType("DefaultLanguage", "fr");
+    dao.upd_AuthUser(1, "u", "p");
+    QCOMPARE(dao.getUtilityType("AppVersion"), QString());
+    QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString());
+    QCOMPARE(dao.getLanguageString("Back", "fr"), QString());
+    QVERIFY(dao.readAuthUser().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDao)
+#include "tst_dao.moc"

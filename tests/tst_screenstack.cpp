@@ -1,0 +1,236 @@
+#include "AlertList.h"
+#include "ScreenRegistry.h"
+#include "ServerRequest.h"
+#include "TestEnv.h"
+#include "V4.h"
+
+#include <QKeyEvent>
+#include <QtTest>
+
+namespace {
+
+QStringList events;
+
+// A screen that notes when its set-up runs and when it is activated.
+class CountingScreen : public Screen
+{
+public:
+    CountingScreen(V4 &app, const Setup &setup) : Screen(app, setup) {}
+    bool runsSetupOnInitialise() const override { return name() == "Default"; }
+    void OnContentCreationComplete() override
+    {
+        events << "content:" + name();
+        Screen::OnContentCreationComplete();
+    }
+    void OnPageInit() override { events << "setup:" + name(); }
+    void OnActivateView() override
+    {
+        events << "activate:" + name();
+        Screen::OnActivateView();
+    }
+};
+
+Screen *makeCounting(V4 &app, const Screen::Setup &setup)
+{
+    return new CountingScreen(app, setup);
+}
+
+ScreenRegistry testRegistry()
+{
+    return ScreenRegistry({
+        {"Default", "", false, {}, makeCounting},
+        {"Kept", "Kept", true, {}, makeCounting},
+        {"Fresh", "Fresh", false, {}, makeCounting},
+        {"Spaced", " ", true, {}, makeCounting},
+        {"Missing", "Missing", false, {}, {}},
+    });
+}
+
+} // namespace
+
+class TestScreenStack : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        events.clear();
+        m_env = std::make_unique<TestEnv>();
+        m_registry = testRegistry();
+        m_app = std::make_unique<V4>(m_env->server(), m_env->device, m_registry);
+        m_app->init();
+        m_app->start();
+        events.clear();
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_env.reset();
+    }
+
+    void lifecycleOrder();
+    void rebuiltOrReactivated_data();
+    void rebuiltOrReactivated();
+    void recordSurvivesRebuild();
+    void homeKeepsTheStack();
+    void navigationButtons_data();
+    void navigationButtons();
+    void unavailableScreenIsRefusedClearly();
+    void hardwareBackPopsThenQuits();
+    void coveredScreenGetsNoAnswer_data();
+    void coveredScreenGetsNoAnswer();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    ScreenRegistry m_registry;
+    std::unique_ptr<V4> m_app;
+};
+
+void TestScreenStack::lifecycleOrder()
+{
+    m_app->__NavigationHome_click();
+    m_app->stack()->push("Fresh");
+    QCOMPARE(events, QStringList({"setup:Default", "content:Default", "activate:Default",
+                                  "content:Fresh", "setup:Fresh", "activate:Fresh"}));
+}
+
+void TestScreenStack::rebuiltOrReactivated_data()
+{
+    QTest::addColumn<QStringList>("steps"); // a screen name pushes it, "pop" pops
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("retained screen is only reactivated")
+        << QStringList{"Kept", "Fresh", "pop"} << QStringList{"setup:Kept", "activate:Kept", "setup:Fresh",
+                                                              "activate:Fresh", "activate:Kept"};
+    QTest::newRow("not retained screen is rebuilt")
+        << QStringList{"Fresh", "Kept", "pop"} << QStringList{"setup:Fresh", "activate:Fresh", "setup:Kept",
+                                                              "activate:Kept", "setup:Fresh", "activate:Fresh"};
+    QTest::newRow("home is rebuilt on the way back")
+        << QStringList{"Kept", "pop"} << QStringList{"setup:Kept", "activate:Kept", "setup:Default", "activate:Default"};
+    QTest::newRow("two levels back")
+        << QStringList{"Fresh", "Kept", "Fresh", "pop", "pop"}
+        << QStringList{"setup:Fresh", "activate:Fresh", "setup:Kept", "activate:Kept", "setup:Fresh",
+                       "activate:Fresh", "activate:Kept", "setup:Fresh", "activate:Fresh"};
+    QTest::newRow("pop at the bottom does nothing") << QStringList{"pop"} << QStringList{};
+}
+
+void TestScreenStack::rebuiltOrReactivated()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    for (const QString &step : steps) {
+        if (step == "pop")
+            m_app->__NavigationBack_click();
+        else
+            QVERIFY(m_app->stack()->push(step));
+    }
+    events.removeIf([](const QString &e) { return e.startsWith("content:"); });
+    QCOMPARE(events, expected);
+}
+
+void TestScreenStack::recordSurvivesRebuild()
+{
+    const QVariantMap record{{"CourseID", "12"}, {"CourseName", "Pine & Oak"}};
+    m_app->stack()->push("Fresh", record);
+    QPointer<Screen> first = m_app->stack()->current();
+    m_app->stack()->push("Kept");
+    m_app->stack()->pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull()); // the covered screen was discarded...
+    QCOMPARE(m_app->stack()->current()->record(), QVariant(record)); // ...and rebuilt from its record
+}
+
+void TestScreenStack::homeKeepsTheStack()
+{
+    m_app->stack()->push("Kept");
+    m_app->stack()->push("Fresh");
+    m_app->stack()->push("Kept");
+    m_app->__NavigationHome_click();
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Fresh", "Kept", "Default"}));
+    QCOMPARE(m_app->stack()->current()->record(), QVariant(QVariantMap{{"ReInit", "1"}}));
+    m_app->__NavigationBack_click();
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Fresh", "Kept"}));
+}
+
+void TestScreenStack::navigationButtons_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("homeShown");
+    QTest::addColumn<bool>("ownBackShown");
+    QTest::newRow("home screen") << "Default" << false << false;
+    QTest::newRow("titled screen") << "Fresh" << true << true;
+    QTest::newRow("title of one space counts as a title") << "Spaced" << true << true;
+}
+
+void TestScreenStack::navigationButtons()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, homeShown);
+    QFETCH(bool, ownBackShown);
+    m_app->stack()->push("Kept");
+    m_app->stack()->push(screen);
+    QCOMPARE(m_app->NavigationHome()->visible(), homeShown);
+    QCOMPARE(m_app->stack()->current()->backButton()->visible(), ownBackShown);
+    QCOMPARE(m_app->stack()->current()->backButton()->text(), QString("Back:"));
+}
+
+void TestScreenStack::unavailableScreenIsRefusedClearly()
+{
+    QSignalSpy unavailable(m_app->stack(), &ScreenStack::unavailable);
+    QTest::ignoreMessage(QtWarningMsg, "The screen Missing is not available in this build yet.");
+    QVERIFY(!m_app->stack()->push("Missing"));
+    QTest::ignoreMessage(QtWarningMsg, "The screen Nowhere is not available in this build yet.");
+    QVERIFY(!m_app->stack()->push("Nowhere"));
+    QCOMPARE(unavailable.count(), 2);
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default"}));
+    QCOMPARE(m_app->alerts()->count(), 2);
+    QCOMPARE(m_app->alerts()->at(0)->ErrorMesg(), QString("This screen is not available yet."));
+}
+
+void TestScreenStack::hardwareBackPopsThenQuits()
+{
+    QSignalSpy quit(m_app.get(), &V4::quitRequested);
+    m_app->stack()->push("Kept");
+    QObject window;
+    window.installEventFilter(m_app.get());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default"}));
+    QCOMPARE(quit.count(), 0);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+    QCOMPARE(quit.count(), 1);
+}
+
+void TestScreenStack::coveredScreenGetsNoAnswer_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("handlerRuns");
+    QTest::newRow("retained screen still gets its answer") << "Kept" << true;
+    QTest::newRow("discarded screen gets none") << "Fresh" << false;
+}
+
+void TestScreenStack::coveredScreenGetsNoAnswer()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, handlerRuns);
+    m_app->stack()->push(screen);
+    Screen *s = m_app->stack()->current();
+    auto *request = new ServerRequest(m_env->server(), s);
+    bool ran = false;
+    // Nothing listens on this port: the fault comes back at once.
+    request->send("/golfers/includes/fetch_resourcestrings.asp", {}, 5, [&](const QString &) { ran = true; },
+                  [&] { ran = true; });
+    m_app->stack()->push("Kept");
+    if (handlerRuns)
+        QTRY_VERIFY(ran);
+    else {
+        QTest::qWait(300);
+        QVERIFY(!ran);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScreenStack)
+#include "tst_screenstack.moc"
