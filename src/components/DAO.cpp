@@ -1,6 +1,8 @@
 #include "DAO.h"
 
+#include "JsonFields.h"
 #include "SecureStore.h"
+#include "ServerRequest.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -302,6 +304,45 @@ void DAO::setLanguageString(const QString &en, const QString &fr)
         execAll({{QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en}}});
     else
         execAll({{QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr}}});
+}
+
+void DAO::fetchResourceStrings(const ServerAccess &server, QObject *context,
+                               std::function<void()> callback)
+{
+    if (getUtilityType(QStringLiteral("IsLanguageOn")) != QLatin1String("1")) {
+        if (callback)
+            callback();
+        return;
+    }
+    constexpr int kTimeoutSeconds = 8;
+    auto *request = new ServerRequest(server, context);
+    // The handlers write through a DAO of their own: this one may be gone by
+    // the time the answer arrives, the request lives as long as its context.
+    request->send(
+        QStringLiteral("/golfers/includes/fetch_resourcestrings.asp"), {}, kTimeoutSeconds,
+        [request, callback](const QString &answer) {
+            if (const auto object = JsonFields::parseObject(answer)) {
+                DAO store;
+                const QJsonArray pairs = JsonFields::list(*object, QStringLiteral("Results"));
+                for (const QJsonValue &element : pairs) {
+                    // A pair needs both texts; an element without them is skipped.
+                    const QJsonObject pair = element.toObject();
+                    const QString en = JsonFields::text(pair, QStringLiteral("English"));
+                    const QJsonValue fr = pair.value(QStringLiteral("French"));
+                    if (en.isEmpty() || !(fr.isString() || fr.isDouble()))
+                        continue;
+                    store.setLanguageString(en, JsonFields::text(fr));
+                }
+            }
+            request->deleteLater();
+            if (callback)
+                callback();
+        },
+        [request, callback] {
+            request->deleteLater();
+            if (callback)
+                callback();
+        });
 }
 
 QVariantMap DAO::readAuthUser()

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "ServerAccess.h"
+
 #include <QString>
 #include <QVariant>
+#include <functional>
+
+class QObject;
 
 // The only way into the local database "MyDatabase.db": settings, translations,
 // the saved login and token, the member's record and handicap card.
@@ -47,6 +52,12 @@ public:
 
     QString getLanguageString(const QString &key, const QString &language);
     void setLanguageString(const QString &en, const QString &fr);
+    // Refreshes the translations from the server when the build has languages
+    // on (IsLanguageOn "1"), then runs the callback, exactly once on every path.
+    // The request belongs to context (a screen): when that is destroyed the
+    // refresh is dropped with it and the callback does not run.
+    void fetchResourceStrings(const ServerAccess &server, QObject *context,
+                              std::function<void()> callback = {});
 
     // Rows read back for the member session; each map is empty when there is no row.
     QVariantMap readAuthUser();

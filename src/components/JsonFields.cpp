@@ -1,0 +1,158 @@
+#include "JsonFields.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A double as a whole number, cut toward zero; nothing when it is not finite
+// or does not fit an int.
+std::optional<int> cutToInt(double d)
+{
+    if (!std::isfinite(d))
+        return std::nullopt;
+    const double t = std::trunc(d);
+    if (t < double(std::numeric_limits<int>::min()) || t > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(t);
+}
+
+std::optional<int> fitInt(qint64 n)
+{
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(n);
+}
+
+// A JSON number holds either an exact integer or a double; keep integers exact.
+std::optional<int> numberToInt(const QJsonValue &value)
+{
+    const QVariant v = value.toVariant();
+    if (v.typeId() == QMetaType::LongLong)
+        return fitInt(v.toLongLong());
+    return cutToInt(value.toDouble());
+}
+
+} // namespace
+
+namespace JsonFields {
+
+std::optional<QJsonObject> parseObject(const QString &answer)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QString text(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return QString::number(v.toLongLong());
+        const double d = value.toDouble();
+        // Whole doubles print without a fraction ("12", not "12.0" or "1.2e+01").
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9007199254740992.0)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return {};
+    }
+}
+
+QString text(const QJsonObject &record, const QString &key)
+{
+    return text(record.value(key));
+}
+
+QVariant textOrNull(const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined())
+        return QVariant(QMetaType::fromType<QString>());
+    return text(value);
+}
+
+QVariant textOrNull(const QJsonObject &record, const QString &key)
+{
+    return textOrNull(record.value(key));
+}
+
+int leadingWholeNumber(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return numberToInt(value).value_or(0);
+    if (!value.isString())
+        return 0;
+    const QString s = value.toString();
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i).isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+        ++i;
+    const qsizetype digits = i;
+    while (i < s.size() && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9'))
+        ++i;
+    if (i == digits)
+        return 0;
+    bool ok = false;
+    const qint64 n = s.mid(start, i - start).toLongLong(&ok);
+    return ok ? fitInt(n).value_or(0) : 0;
+}
+
+int truncatedWholeNumber(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return numberToInt(value).value_or(0);
+    if (!value.isString())
+        return 0;
+    bool ok = false;
+    const double d = value.toString().trimmed().toDouble(&ok);
+    return ok ? cutToInt(d).value_or(0) : 0;
+}
+
+bool numberEquals(const QJsonValue &value, qint64 number)
+{
+    if (value.isDouble()) {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return v.toLongLong() == number;
+        return value.toDouble() == double(number);
+    }
+    if (value.isString()) {
+        const QString s = value.toString().trimmed();
+        bool ok = false;
+        const qint64 n = s.toLongLong(&ok);
+        if (ok)
+            return n == number;
+        const double d = s.toDouble(&ok);
+        return ok && d == double(number);
+    }
+    return false;
+}
+
+QJsonArray list(const QJsonObject &record, const QString &key)
+{
+    const QJsonValue v = record.value(key);
+    return v.isArray() ? v.toArray() : QJsonArray();
+}
+
+std::optional<QJsonObject> objectAt(const QJsonArray &list, qsizetype index)
+{
+    if (index < 0 || index >= list.size() || !list.at(index).isObject())
+        return std::nullopt;
+    return list.at(index).toObject();
+}
+
+} // namespace JsonFields
