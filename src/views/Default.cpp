@@ -1,3 +1,233 @@
 #include "Default.h"
 
-Default::Default(V4 &app, const Setup &setup) : Screen(app, setup) {}
+#include "AppConfig.h"
+#include "GolfFunctions.h"
+#include "V4.h"
+
+namespace {
+
+// What a card value shows when the server sent none.
+QString orNA(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("N/A") : value;
+}
+
+} // namespace
+
+Default::Default(V4 &app, const Setup &setup) : Screen(app, setup), IndObj(app.server(), this)
+{
+    // Layout captions; the post and search entries are also their own
+    // translation keys until a home course relabels them.
+    m_l_postascore.setText(QStringLiteral("Post a Score"));
+    m_l_golfcoursesearch.setText(QStringLiteral("Course Search"));
+    m_l_handicaptype.setText(QStringLiteral("Handicap:"));
+    m_l_networkid.setText(QStringLiteral("Network ID:"));
+    m_UserForm.setVisible(false);
+    // Each language is named in its own words.
+    m_l_en.setText(QStringLiteral("English"));
+    m_l_fr.setText(QString::fromUtf8("Fran\u00e7ais"));
+}
+
+void Default::OnPageInit()
+{
+    GolfFunctions::ShowObject(busySpin());
+    GolfFunctions::HideObject(&m_MainBody);
+    if (DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1"))
+        GolfFunctions::HideObject(&m_v_createnewaccount);
+    if (DataObj.getUtilityType(QStringLiteral("IsHandicapSearch")) == QLatin1String("0"))
+        GolfFunctions::HideObject(&m_g_HandicapSearch);
+    if (DataObj.getUtilityType(QStringLiteral("IsLanguageOn")) == QLatin1String("0"))
+        GolfFunctions::HideObject(&m_g_language);
+    IndObj.fetchAuthUser();
+    if (DataObj.getUtilityType(QStringLiteral("IsTutorialOff")) != QLatin1String("1"))
+        m_isTutorialOn = true;
+    if (DataObj.getUtilityType(QStringLiteral("IsFirstPageLoaded")) != QLatin1String("1")) {
+        DataObj.setUtilityType(QStringLiteral("IsFirstPageLoaded"), QStringLiteral("1"));
+        DataObj.fetchResourceStrings(app()->server(), this, [this] { init_callback1(); });
+    } else {
+        updateView();
+    }
+}
+
+void Default::init_callback1()
+{
+    if (IndObj.IndividualID != 0)
+        IndObj.Authorize(IndObj.UserName, IndObj.Password, [this] { updateView(); });
+    else
+        updateView();
+}
+
+void Default::updateView()
+{
+    displayLabels();
+    m_g_FirstTime.setVisible(m_isTutorialOn);
+
+    const bool memberSaved = IndObj.IndividualID != 0;
+    if (memberSaved) {
+        GolfFunctions::ShowObject(&m_l_postascore);
+        DefaultCourseID = DataObj.getUtilityType(QStringLiteral("DefaultCourseID"));
+        DefaultCourseName = DataObj.getUtilityType(QStringLiteral("DefaultCourseName"));
+        if (!DefaultCourseID.isEmpty()
+            && DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1")) {
+            m_l_postascore.setText(QStringLiteral("Post a Home Score"));
+            m_l_golfcoursesearch.setText(QStringLiteral("Course Search / Post Away Score"));
+        }
+    } else {
+        GolfFunctions::HideObject(&m_l_postascore);
+    }
+
+    click_ChangeLanguage(DataObj.getUtilityType(QStringLiteral("DefaultLanguage")));
+
+    if (memberSaved) {
+        IndObj.fetchIndividual(IndObj.IndividualID);
+        m_IndividualID.setText(QString::number(IndObj.IndividualID));
+        m_DisplayName.setText(IndObj.FirstName + QLatin1Char(' ') + IndObj.LastName);
+        m_ClubName.setText(orNA(IndObj.ClubName));
+        m_Association.setText(orNA(IndObj.Association));
+        m_CHIndex.setText(orNA(IndObj.HandicapDisplay));
+        m_RevDate.setText(orNA(IndObj.HandicapRevision));
+        m_NetworkID.setText(QString::number(IndObj.NetworkID));
+        applyHandicapType(IndObj.HandicapType);
+        m_Trend.setText(IndObj.HandicapTrend);
+        GolfFunctions::ShowObject(&m_UserForm);
+    }
+
+    GolfFunctions::HideObject(busySpin());
+    GolfFunctions::ShowObject(&m_MainBody);
+}
+
+void Default::applyHandicapType(const QString &type)
+{
+    // These captions are fixed texts, not translated.
+    if (type == QLatin1String("USGA Handicap Index")) {
+        m_l_handicaptype.setText(QStringLiteral("Handicap Index:"));
+        return;
+    }
+    for (Control *row : {&m_g_revision, &m_s_revision, &m_g_trend, &m_s_trend})
+        GolfFunctions::HideObject(row);
+    if (type == QLatin1String("Golf Canada Official Handicap Factor")) {
+        m_l_handicaptype.setText(QStringLiteral("Handicap Factor:"));
+    } else if (type == QLatin1String("Your Number")) {
+        m_l_handicaptype.setText(QStringLiteral("Your Number:"));
+        GolfFunctions::HideObject(&m_g_Association);
+        m_l_networkid.setText(QStringLiteral("Number ID:"));
+        m_l_coursehandicapcalculator.setText(QStringLiteral("Your Number Calculator"));
+    }
+}
+
+void Default::displayLabels()
+{
+    const QString lang = DataObj.getUtilityType(QStringLiteral("DefaultLanguage"));
+    const QString welcomeTitle = DataObj.getUtilityType(QStringLiteral("WelcomeTitle"));
+    const QString welcomeText = DataObj.getUtilityType(QStringLiteral("WelcomeText"));
+    auto tr = [&](const QString &key) { return DataObj.getLanguageString(key, lang); };
+    const QString colon = QStringLiteral(":");
+
+    m_l_welcometitle.setText(tr(welcomeTitle));
+    m_l_welcometext.setText(tr(welcomeText));
+    m_l_language.setText(tr(QStringLiteral("Choose a Language")) + colon);
+    m_l_history.setText(tr(QStringLiteral("History")));
+    m_l_revisiondate.setText(tr(QStringLiteral("Revision Date")) + colon);
+    m_l_trend.setText(tr(QStringLiteral("Trend")) + colon);
+    m_l_clubname.setText(tr(QStringLiteral("Club Name")) + colon);
+    m_l_handicaplookup.setText(tr(QStringLiteral("Handicap Lookup")));
+    m_l_coursehandicapcalculator.setText(tr(QStringLiteral("Course Handicap Calculator")));
+    m_l_settings.setText(tr(QStringLiteral("Settings")));
+    m_l_membersignin.setText(tr(QStringLiteral("Member Login")));
+    m_l_createnewaccount.setText(tr(QStringLiteral("New Member")));
+    m_l_postascore.setText(tr(m_l_postascore.text()));
+    m_l_golfcoursesearch.setText(tr(m_l_golfcoursesearch.text()));
+    app()->labelNavigationBack();
+    m_l_poweredby.setText(QStringLiteral("Fairlink | v")
+                          + DataObj.getUtilityType(QStringLiteral("AppVersion")));
+}
+
+void Default::click_ChangeLanguage(const QString &value)
+{
+    const bool french = value == QLatin1String("fr");
+    m_l_fr.setStyleName(french ? QStringLiteral("orangef") : QStringLiteral("blackf"));
+    m_l_en.setStyleName(french ? QStringLiteral("blackf") : QStringLiteral("orangef"));
+    DataObj.setUtilityType(QStringLiteral("DefaultLanguage"), value);
+    displayLabels();
+}
+
+void Default::click_ViewScores(int IsRevision)
+{
+    QVariantMap context{{QStringLiteral("IsRevision"), IsRevision},
+                        {QStringLiteral("IsGeneral"), 0},
+                        {QStringLiteral("IndividualID"), IndObj.IndividualID}};
+    if (DataObj.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA")) {
+        context.insert(QStringLiteral("IsRevision"), 0);
+        app()->stack()->push(QStringLiteral("ScoringHistory"), context);
+    } else {
+        app()->stack()->push(QStringLiteral("GolferScores"), context);
+    }
+}
+
+void Default::click_PostScoreMyCourse()
+{
+    if (!DefaultCourseID.isEmpty()) {
+        app()->stack()->push(QStringLiteral("postascore_2"),
+                             QVariantMap{{QStringLiteral("CourseID"), DefaultCourseID},
+                                         {QStringLiteral("CourseName"), DefaultCourseName}});
+    } else {
+        app()->stack()->push(QStringLiteral("CourseMain"), 1);
+    }
+}
+
+void Default::click_MemberSignIn()
+{
+    app()->stack()->push(QStringLiteral("Login"));
+}
+
+void Default::click_CreateNewAccount()
+{
+    app()->stack()->push(QStringLiteral("Register"));
+}
+
+void Default::click_GolfCourseSearch()
+{
+    app()->stack()->push(QStringLiteral("CourseMain"), 0);
+}
+
+void Default::click_HandicapLookup()
+{
+    app()->stack()->push(QStringLiteral("GolferMain"));
+}
+
+void Default::click_CourseHandicapCalculator()
+{
+    app()->stack()->push(QStringLiteral("CourseHandicapCalc"));
+}
+
+void Default::click_Settings()
+{
+    app()->stack()->push(QStringLiteral("Settings"));
+}
+
+void Default::click_PoweredBy()
+{
+    app()->device()->openUrl(QUrl(QString::fromLatin1(AppConfig::WebSiteAddress)));
+}
+
+QVariantList Default::viewMenu() const
+{
+    DAO dao;
+    const QString lang = dao.getUtilityType(QStringLiteral("DefaultLanguage"));
+    auto entry = [&](const char *name, const char *text) {
+        return QVariantMap{{QStringLiteral("name"), QLatin1String(name)},
+                           {QStringLiteral("text"), dao.getLanguageString(QLatin1String(text), lang)}};
+    };
+    return {entry("MenuSettings", "Settings"), entry("MenuWebSite", "Visit Our Web Site"),
+            entry("MenuQuit", "Quit")};
+}
+
+void Default::chooseMenu(const QString &name)
+{
+    if (name == QLatin1String("MenuSettings"))
+        click_Settings();
+    else if (name == QLatin1String("MenuWebSite"))
+        click_PoweredBy();
+    else if (name == QLatin1String("MenuQuit"))
+        app()->quit();
+}

@@ -1,10 +1,168 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Fairlink
 
-// The home screen's view.
+// The home screen: welcome panel, language chooser, the member's handicap
+// card and every entry of the app.
 Item {
     id: view
-    required property Screen screen
+
+    required property DefaultScreen screen
     objectName: "DefaultView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ScrollView {
+        id: body
+        objectName: "MainBody"
+        visible: view.screen.MainBody.visible
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: body.availableWidth
+            spacing: 10
+
+            Item { Layout.preferredHeight: 2 }
+
+            Box {
+                objectName: "g_FirstTime"
+                visible: view.screen.g_FirstTime.visible
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel {
+                    control: view.screen.l_welcometitle
+                    font.bold: true
+                    font.pixelSize: Theme.titleFontSize
+                    color: Theme.darkGreen
+                    Layout.fillWidth: true
+                }
+                ControlLabel { control: view.screen.l_welcometext; Layout.fillWidth: true }
+            }
+
+            Box {
+                objectName: "g_language"
+                visible: view.screen.g_language.visible
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel { control: view.screen.l_language }
+                RowLayout {
+                    spacing: 24
+                    LanguageChoice {
+                        label: view.screen.l_en
+                        flag: "english"
+                        accessibleName: "English"
+                        onChosen: view.screen.click_ChangeLanguage("en")
+                    }
+                    LanguageChoice {
+                        label: view.screen.l_fr
+                        flag: "french"
+                        accessibleName: "Français"
+                        onChosen: view.screen.click_ChangeLanguage("fr")
+                    }
+                }
+            }
+
+            // The member's handicap card.
+            Box {
+                objectName: "UserForm"
+                visible: view.screen.UserForm.visible
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel {
+                    control: view.screen.DisplayName
+                    font.bold: true
+                    font.pixelSize: Theme.titleFontSize
+                    Layout.fillWidth: true
+                }
+                CardRow { caption: null; value: view.screen.IndividualID; captionText: "ID:" }
+                CardRow { caption: view.screen.l_networkid; value: view.screen.NetworkID }
+                CardRow { caption: view.screen.l_clubname; value: view.screen.ClubName }
+                CardRow {
+                    group: view.screen.g_Association
+                    caption: null
+                    captionText: "Association:"
+                    value: view.screen.Association
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    ControlLabel { control: view.screen.l_handicaptype; Layout.fillWidth: true }
+                    ControlButton {
+                        control: view.screen.CHIndex
+                        Accessible.name: view.screen.l_handicaptype.text + " " + view.screen.CHIndex.text
+                        onClicked: view.screen.click_ViewScores(1)
+                    }
+                }
+                Item {
+                    objectName: "s_revision"
+                    visible: view.screen.s_revision.visible
+                    Layout.preferredHeight: 2
+                }
+                CardRow { group: view.screen.g_revision; caption: view.screen.l_revisiondate; value: view.screen.RevDate }
+                Item {
+                    objectName: "s_trend"
+                    visible: view.screen.s_trend.visible
+                    Layout.preferredHeight: 2
+                }
+                CardRow { group: view.screen.g_trend; caption: view.screen.l_trend; value: view.screen.Trend }
+                CaptionButton {
+                    control: view.screen.l_history
+                    onClicked: view.screen.click_ViewScores(0)
+                }
+            }
+
+            Box {
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                padding: 4
+                CaptionButton {
+                    control: view.screen.l_postascore
+                    onClicked: view.screen.click_PostScoreMyCourse()
+                }
+                CaptionButton {
+                    control: view.screen.l_golfcoursesearch
+                    onClicked: view.screen.click_GolfCourseSearch()
+                }
+                CaptionButton {
+                    control: view.screen.l_handicaplookup
+                    visible: view.screen.g_HandicapSearch.visible && view.screen.l_handicaplookup.visible
+                    onClicked: view.screen.click_HandicapLookup()
+                }
+                CaptionButton {
+                    control: view.screen.l_coursehandicapcalculator
+                    onClicked: view.screen.click_CourseHandicapCalculator()
+                }
+                CaptionButton {
+                    control: view.screen.l_settings
+                    iconSource: Theme.icon("gear", 22, [16, 32, 48])
+                    onClicked: view.screen.click_Settings()
+                }
+                CaptionButton {
+                    control: view.screen.l_membersignin
+                    visible: view.screen.v_membersignin.visible && view.screen.l_membersignin.visible
+                    onClicked: view.screen.click_MemberSignIn()
+                }
+                CaptionButton {
+                    control: view.screen.l_createnewaccount
+                    visible: view.screen.v_createnewaccount.visible && view.screen.l_createnewaccount.visible
+                    onClicked: view.screen.click_CreateNewAccount()
+                }
+            }
+
+            Label {
+                objectName: "l_poweredby"
+                text: view.screen.l_poweredby.text
+                textFormat: Text.PlainText
+                color: Theme.blue
+                font.pixelSize: Theme.smallFontSize
+                font.underline: true
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 12
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                TapHandler { onTapped: view.screen.click_PoweredBy() }
+            }
+        }
+    }
 }

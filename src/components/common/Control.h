@@ -60,3 +60,13 @@ private:
     QString m_styleName;
     QString m_placeholder;
 };
+
+// Declares one control of a screen under its own name: a QML property, an
+// accessor and the member itself, owned by the screen.
+#define SCREEN_CONTROL(name)                                                                       \
+    Q_PROPERTY(Control *name READ name CONSTANT)                                                   \
+public:                                                                                            \
+    Control *name() { return &m_##name; }                                                          \
+                                                                                                   \
+private:                                                                                           \
+    Control m_##name{QStringLiteral(#name), this};

@@ -1,6 +1,6 @@
 #include "ScreenRegistry.h"
 
-#include "views/Default.h"
+#include "Default.h"
 
 namespace {
 

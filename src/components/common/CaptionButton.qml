@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// A tappable entry of a menu: a caption control shown as a full-width row.
+ItemDelegate {
+    id: entry
+
+    required property Control control
+    property url iconSource: ""
+
+    objectName: control.objectName
+    visible: control.visible
+    enabled: control.enabled
+    Layout.fillWidth: true
+    implicitHeight: 44
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+
+    contentItem: RowLayout {
+        spacing: 10
+        Image {
+            visible: entry.iconSource != ""
+            source: entry.iconSource
+            sourceSize.height: 22
+            Layout.preferredHeight: 22
+            Layout.preferredWidth: 33
+            fillMode: Image.PreserveAspectFit
+        }
+        Label {
+            text: entry.control.text
+            textFormat: Text.PlainText
+            color: Theme.textColor(entry.control.styleName)
+            font.bold: Theme.isBold(entry.control.styleName)
+            font.pixelSize: Theme.fontSize
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Label {
+            text: "\u203A"
+            color: Theme.mutedText
+            font.pixelSize: Theme.titleFontSize
+        }
+    }
+    background: Rectangle {
+        color: entry.down ? Theme.rowTint2 : "transparent"
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.rule
+        }
+    }
+}

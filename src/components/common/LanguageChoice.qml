@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// One tappable choice of a pair: an icon and its label, the chosen one in
+// "orangef", the other in "blackf".
+AbstractButton {
+    id: choice
+
+    required property Control label
+    required property string flag
+    property string accessibleName: label.text
+
+    signal chosen()
+
+    objectName: label.objectName + "Choice"
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    implicitWidth: row.implicitWidth
+    implicitHeight: 40
+    onClicked: chosen()
+
+    contentItem: RowLayout {
+        id: row
+        spacing: 6
+        Image {
+            source: Theme.icon(choice.flag, 32, [32, 64])
+            sourceSize.width: 32
+            Layout.preferredWidth: 32
+            fillMode: Image.PreserveAspectFit
+        }
+        ControlLabel { control: choice.label }
+    }
+}

@@ -1,0 +1,117 @@
+// Renders each screen of the app at the phone profile given in
+// FAIRLINK_DEVICE into build/screenshots/, for people to look at.
+#include "DAO.h"
+#include "TestEnv.h"
+#include "V4.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtTest>
+
+class TestScreenshots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void screens_data();
+    void screens();
+
+private:
+    void saveMember();
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_outDir;
+    QString m_profileName;
+};
+
+void TestScreenshots::initTestCase()
+{
+    m_profileName = qEnvironmentVariable("FAIRLINK_DEVICE", "320x480@160");
+    const auto profile = Device::parseProfile(m_profileName);
+    QVERIFY(profile);
+    m_env = std::make_unique<TestEnv>();
+    m_env->device.setProfile(*profile);
+    m_outDir = QStringLiteral(FAIRLINK_SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(m_outDir));
+}
+
+void TestScreenshots::cleanupTestCase()
+{
+    m_engine.reset();
+    m_env.reset();
+}
+
+void TestScreenshots::saveMember()
+{
+    DAO dao;
+    dao.upd_AuthUser(1001, "demo@fairlink.example", "pw");
+    dao.upd_Individual(1001, 7001234, "Dana", "Whitfield", "Dana Whitfield", "M", "en_US");
+    dao.upd_Handicap(1001, 55, "Cedar Ridge Golf Club", "USGA Handicap Index", "12.4", "12.4",
+                     "12/15/2026", "Trending down", "Corvel Golf Association", 142);
+    dao.setUtilityType("DefaultCourseID", "3101");
+    dao.setUtilityType("DefaultCourseName", "Cedar Ridge - North");
+    dao.setUtilityType("IsTutorialOff", "1");
+    dao.setUtilityType("DefaultScorePostType", "2");
+}
+
+void TestScreenshots::screens_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("home, nobody signed in") << "fresh" << "Default";
+    QTest::newRow("home with the card") << "member" << "Default";
+    QTest::newRow("login") << "member" << "Login";
+    QTest::newRow("settings") << "member" << "Settings";
+    QTest::newRow("registration") << "fresh" << "Register";
+}
+
+void TestScreenshots::screens()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+
+    m_engine.reset();
+    V4 &app = m_env->app();
+    app.init();
+    DAO dao;
+    dao.del_Account();
+    if (state == "member")
+        saveMember();
+    dao.setUtilityType("IsFirstPageLoaded", "1"); // draw from the database, no sign-in
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath("qrc:/qt/qml");
+    m_engine->setInitialProperties({{"app", QVariant::fromValue(&app)}});
+    m_engine->load(QUrl("qrc:/qt/qml/Fairlink/Main.qml"));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    const double f = m_env->device.densityFactor();
+    m_window->resize(int(m_env->device.fullScreenSize().width() / f),
+                     int(m_env->device.fullScreenSize().height() / f));
+
+    while (app.stack()->depth() > 1)
+        app.stack()->pop();
+    if (app.stack()->depth() == 0)
+        app.start();
+    else
+        app.__NavigationHome_click();
+    if (screen != "Default") {
+        if (!app.stack()->push(screen))
+            QSKIP("screen not built yet");
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTest::qWait(50);
+    const QImage image = m_window->grabWindow();
+    QVERIFY(!image.isNull());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    const QString file = QDir(m_outDir).filePath(QString("%1_%2.png").arg(tag, m_profileName));
+    QVERIFY(image.save(file));
+}
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
