@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+
+class Store;
+
+// The demo association: a few hundred courses in the US and Canada, a few
+// hundred golfers with score histories and handicap revisions, and the demo
+// members who can sign in. The same data comes out on every machine.
+namespace DemoData {
+
+inline constexpr char Password[] = "fairway-demo";
+inline constexpr char MemberEmail[] = "demo@fairlink.example";       // USGA Handicap Index
+inline constexpr char CanadaEmail[] = "canada@fairlink.example";     // Golf Canada factor
+inline constexpr char YourNumberEmail[] = "yournumber@fairlink.example"; // "Your Number"
+
+inline constexpr int AssociationGroupId = 142;
+inline constexpr char AssociationName[] = "Corvel Golf Association";
+inline constexpr int CanadaGroupId = 311;
+inline constexpr char CanadaAssociationName[] = "Northern Lights Golf Association";
+
+// Every generated round is played in the 2024 and 2025 seasons, on or before this day.
+QDate lastDay();
+
+// Fills an empty store inside one transaction.
+void seed(Store &store);
+
+} // namespace DemoData

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QUrl>
+#include <QUrlQuery>
+#include <functional>
+
+// The query of one request. Values are read fully decoded: the app
+// percent-encodes every value, "+" included, so a "+" is a plus sign here,
+// never a space.
+class Request
+{
+public:
+    explicit Request(const QUrl &url) : m_query(url) {}
+
+    QString text(const QString &key) const
+    {
+        return m_query.queryItemValue(key, QUrl::FullyDecoded);
+    }
+    bool has(const QString &key) const { return m_query.hasQueryItem(key); }
+    QList<std::pair<QString, QString>> items() const
+    {
+        return m_query.queryItems(QUrl::FullyDecoded);
+    }
+
+private:
+    QUrlQuery m_query;
+};
+
+// Every endpoint answers a JSON object.
+using Handler = std::function<QJsonObject(const Request &)>;
+using EndpointTable = QMap<QString, Handler>;
+
+// An action answer that refuses: a code other than 1 and the message the app shows.
+inline QJsonObject refusal(int returnNumber, const QString &description)
+{
+    return {{QStringLiteral("ReturnNumber"), returnNumber},
+            {QStringLiteral("ReturnDescription"), description}};
+}

@@ -1,0 +1,126 @@
+#include "ResourceStrings.h"
+
+#include <QJsonArray>
+
+namespace ResourceStrings {
+namespace {
+
+struct Pair
+{
+    const char *english;
+    const char *french;
+};
+
+constexpr Pair Pairs[] = {
+    // Alerts shared by every screen
+    {"Ah Snap!", "Oh zut!"},
+    {"No data connection.", "Aucune connexion de données."},
+    {"Back", "Retour"},
+    // Home
+    {"Welcome to the Corvel Golf.", "Bienvenue chez Corvel Golf."},
+    {"Use your existing Corvel account by entering your username and password.",
+     "Utilisez votre compte Corvel existant en entrant votre nom d'utilisateur et votre mot de "
+     "passe."},
+    {"Choose a Language", "Choisissez une langue"},
+    {"Member Login", "Connexion membre"},
+    {"New Member", "Nouveau membre"},
+    {"Club Name", "Nom du club"},
+    {"Revision Date", "Date de révision"},
+    {"Trend", "Tendance"},
+    {"History", "Historique"},
+    {"Post a Score", "Inscrire un pointage"},
+    {"Post a Home Score", "Inscrire un pointage local"},
+    {"Course Search / Post Away Score", "Recherche de parcours / pointage à l'extérieur"},
+    {"Handicap Lookup", "Recherche de handicap"},
+    {"Course Handicap Calculator", "Calculateur de handicap de parcours"},
+    {"Your Number Calculator", "Calculateur Your Number"},
+    {"Settings", "Paramètres"},
+    // Login and the member session
+    {"Enter User Name", "Entrez le nom d'utilisateur"},
+    {"Password", "Mot de passe"},
+    {"Save", "Enregistrer"},
+    {"Reset", "Réinitialiser"},
+    {"Cancel", "Annuler"},
+    {"No Fairlink Account? Register Here.", "Pas de compte Fairlink? Inscrivez-vous ici."},
+    {"Please enter a valid User Name and Password.",
+     "Veuillez entrer un nom d'utilisateur et un mot de passe valides."},
+    {"If you don’t know your Username / Password, please contact your Club or the Corvel office "
+     "at 555-010-4477",
+     "Si vous ne connaissez pas votre nom d'utilisateur ou votre mot de passe, communiquez avec "
+     "votre club ou le bureau de Corvel au 555-010-4477"},
+    {"The member account was not found.", "Le compte de membre est introuvable."},
+    {"The password you entered is not correct.", "Le mot de passe entré est incorrect."},
+    {"There is no data connection.", "Il n'y a aucune connexion de données."},
+    {"Credentials have not been saved.", "Les identifiants n'ont pas été enregistrés."},
+    // Settings
+    {"User Name", "Nom d'utilisateur"},
+    {"Score Posting", "Inscription des pointages"},
+    {"Hole By Hole", "Trou par trou"},
+    {"Hole by Hole", "Trou par trou"},
+    {"Quick Post", "Inscription rapide"},
+    // Registration
+    {"New Member Registration", "Inscription d'un nouveau membre"},
+    {"First Name", "Prénom"},
+    {"Last Name", "Nom"},
+    {"Postal Code", "Code postal"},
+    {"Email Address", "Adresse courriel"},
+    {"Register", "S'inscrire"},
+    {"A first and last name is required.", "Un prénom et un nom sont requis."},
+    {"A valid postal code is required.", "Un code postal valide est requis."},
+    {"An email is required.", "Une adresse courriel est requise."},
+    {"A password is required.", "Un mot de passe est requis."},
+    // Courses
+    {"Search By Course Name", "Rechercher par nom de parcours"},
+    {"Search By Keyword", "Rechercher par mot-clé"},
+    {"Search By GPS", "Rechercher par GPS"},
+    {"My Favorite Courses", "Mes parcours favoris"},
+    {"Enter Course Name", "Entrez le nom du parcours"},
+    {"Enter a Keyword", "Entrez un mot-clé"},
+    {"There are no matching courses.", "Aucun parcours ne correspond."},
+    {"There were no courses found.", "Aucun parcours n'a été trouvé."},
+    {"You have not set up your login settings.",
+     "Vous n'avez pas configuré vos paramètres de connexion."},
+    {"GPS is not enabled.", "Le GPS n'est pas activé."},
+    {"Address", "Adresse"},
+    {"Phone", "Téléphone"},
+    {"Select a Course Slope", "Choisissez l'indice de difficulté du parcours"},
+    {"Enter Your Handicap", "Entrez votre handicap"},
+    // Posting
+    {"18 Holes", "18 trous"},
+    {"Front 9", "9 premiers"},
+    {"Back 9", "9 derniers"},
+    {"Select a Tee", "Choisissez un départ"},
+    {"There are no tees available.", "Aucun départ n'est offert."},
+    {"Enter ESC Score", "Entrez le pointage ESC"},
+    {"Played with Member", "Joué avec un membre"},
+    {"Post Score", "Inscrire le pointage"},
+    {"Tournament Score", "Pointage de tournoi"},
+    {"Hole", "Trou"},
+    // Golfers and histories
+    {"Search by Name or Handicap Number", "Recherche par nom ou numéro de handicap"},
+    {"Search", "Rechercher"},
+    {"There are no matching results.", "Aucun résultat ne correspond."},
+    {"View Scoring History", "Voir l'historique des pointages"},
+    {"Calculate Course HCP", "Calculer le handicap de parcours"},
+    {"Recent Scores", "Pointages récents"},
+    {"Revision History", "Historique des révisions"},
+    {"Revision", "Révision"},
+};
+
+QJsonObject resourceStrings(const Request &)
+{
+    QJsonArray results;
+    for (const Pair &pair : Pairs)
+        results.append(QJsonObject{{QStringLiteral("English"), QString::fromUtf8(pair.english)},
+                                   {QStringLiteral("French"), QString::fromUtf8(pair.french)}});
+    return {{QStringLiteral("Results"), results}};
+}
+
+} // namespace
+
+void addTo(EndpointTable &table)
+{
+    table.insert(QStringLiteral("/golfers/includes/fetch_resourcestrings.asp"), resourceStrings);
+}
+
+} // namespace ResourceStrings

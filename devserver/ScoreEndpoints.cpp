@@ -1,0 +1,328 @@
+#include "ScoreEndpoints.h"
+
+#include "Handicap.h"
+#include "Sessions.h"
+#include "Store.h"
+#include "Values.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+enum ReturnCode {
+    NotAScorePost = 13001,
+    SessionExpired = 13002,
+    BadDate = 13003,
+    UnknownCourse = 13004,
+    UnknownTee = 13005,
+    BadHolesPlayed = 13006,
+    BadGross = 13007,
+    BadSwitch = 13008,
+    BadHoles = 13009,
+    UnknownScore = 13010,
+};
+
+constexpr int RecentScores = Handicap::Window;
+
+QString holesPlayedText(int holesPlayedId)
+{
+    switch (holesPlayedId) {
+    case FrontNine:
+        return QStringLiteral("Front 9");
+    case BackNine:
+        return QStringLiteral("Back 9");
+    default:
+        return QStringLiteral("18");
+    }
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The positions, in a newest-first list, of the scores a calculation used.
+QSet<int> usedPositions(const QList<Score> &newestFirst, const QList<int> &window,
+                        const QString &gender)
+{
+    QList<int> differentials;
+    for (int position : window)
+        differentials.append(newestFirst[position].differential10);
+    QSet<int> used;
+    for (int inWindow : Handicap::calculate(differentials, gender).usedPositions)
+        used.insert(window[inWindow]);
+    return used;
+}
+
+// One of the on/off keys of a post: "0" or "1".
+std::optional<bool> switchValue(const Request &request, const QString &key)
+{
+    const QString value = request.text(key);
+    if (value == QLatin1String("1"))
+        return true;
+    if (value == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+ScoreEndpoints::ScoreEndpoints(Store &store, const Sessions &sessions)
+    : m_store(store), m_sessions(sessions)
+{
+}
+
+void ScoreEndpoints::addTo(EndpointTable &table)
+{
+    table.insert(QStringLiteral("/golfers/includes/fetch_user_scores.asp"),
+                 [this](const Request &r) { return userScores(r); });
+    table.insert(QStringLiteral("/golf-handicap/includes/fetch_score_hbh.asp"),
+                 [this](const Request &r) { return scoreHoles(r); });
+    table.insert(QStringLiteral("/golf-handicap/includes/update_score.asp"),
+                 [this](const Request &r) { return updateScore(r); });
+}
+
+QJsonObject ScoreEndpoints::summary(const ScoreListing &l, const Golfer &golfer, bool usedInCalc)
+{
+    const Score &s = l.score;
+    const QString playType = s.playTypeId == Tournament    ? QStringLiteral("Tournament")
+                             : l.facilityId == golfer.clubId ? QStringLiteral("Home")
+                                                             : QStringLiteral("Away");
+    return {
+        {QStringLiteral("ScoreID"), QString::number(s.id)},
+        {QStringLiteral("ScoreGrossScore"), QString::number(s.gross)},
+        {QStringLiteral("ScoreESCScore"), QString::number(s.esc)},
+        {QStringLiteral("ScoreCourseName"), l.courseName},
+        {QStringLiteral("ScoreTeeBoxName"), l.teeName},
+        {QStringLiteral("ScorePlayDate"), Values::date(s.playDate)},
+        {QStringLiteral("ScoreGeneralPlayDate"), s.playDate.toString(QStringLiteral("M/yyyy"))},
+        {QStringLiteral("ScoreSlope"), QString::number(s.slope)},
+        {QStringLiteral("ScoreRating"), Handicap::tenths(s.rating10)},
+        {QStringLiteral("ScoreDifferential"), Handicap::tenths(s.differential10)},
+        {QStringLiteral("ScorePlayType"), playType},
+        {QStringLiteral("ScoreIsHoleByHole"), Values::trueFalse(s.holeByHole)},
+        {QStringLiteral("ScoreHolesPlayed"), holesPlayedText(s.holesPlayedId)},
+        {QStringLiteral("ScorePreviousID"), s.previousId ? QString::number(s.previousId) : QString()},
+        {QStringLiteral("ScoreIsHandicapScore"), Values::trueFalse(s.handicapScore)},
+        {QStringLiteral("ScoreIsUsedInCalc"), Values::trueFalse(usedInCalc)},
+    };
+}
+
+QJsonObject ScoreEndpoints::userScores(const Request &request)
+{
+    QJsonArray scores;
+    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("userID")));
+    const std::optional<Golfer> golfer = id ? m_store.golfer(*id) : std::nullopt;
+    if (!golfer)
+        return {{QStringLiteral("Scores"), scores}};
+
+    const QList<ScoreListing> listings = m_store.scores(golfer->id);
+    QList<Score> newestFirst;
+    for (const ScoreListing &l : listings)
+        newestFirst.append(l.score);
+    const QSet<int> usedNow = usedPositions(newestFirst, Handicap::window(newestFirst, QDate()),
+                                            golfer->gender);
+
+    const QString scoreId = request.text(QStringLiteral("scoreID"));
+    if (!scoreId.isEmpty()) {
+        // One score, as the posting forms fetch the score just posted.
+        const std::optional<qint64> wanted = Values::leadingNumber(scoreId);
+        for (int i = 0; wanted && i < listings.size(); ++i) {
+            if (listings[i].score.id == *wanted)
+                scores.append(summary(listings[i], *golfer, usedNow.contains(i)));
+        }
+    } else if (request.text(QStringLiteral("isRevision")) == QLatin1String("1")) {
+        // The scores behind one revision: those its handicap was worked out from.
+        const std::optional<qint64> handicapId = Values::leadingNumber(
+            request.text(QStringLiteral("HandicapID")));
+        const std::optional<Revision> revision = handicapId ? m_store.revision(*handicapId)
+                                                            : std::nullopt;
+        if (revision && revision->individualId == golfer->id) {
+            const QList<int> window = Handicap::window(newestFirst, revision->effectiveOn);
+            const QSet<int> used = usedPositions(newestFirst, window, golfer->gender);
+            for (int position : window)
+                scores.append(summary(listings[position], *golfer, used.contains(position)));
+        }
+    } else {
+        for (int i = 0; i < listings.size() && i < RecentScores; ++i)
+            scores.append(summary(listings[i], *golfer, usedNow.contains(i)));
+    }
+    return {{QStringLiteral("Scores"), scores}};
+}
+
+QJsonObject ScoreEndpoints::scoreHoles(const Request &request)
+{
+    QJsonArray holes;
+    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("scoreID")));
+    if (id) {
+        for (const HoleScore &h : m_store.holeScores(*id))
+            holes.append(QJsonObject{
+                {QStringLiteral("HoleNumber"), QString::number(h.number)},
+                {QStringLiteral("Par"), QString::number(h.par)},
+                {QStringLiteral("Gross"), QString::number(h.gross)},
+                {QStringLiteral("Putts"), QString::number(h.putts)},
+                {QStringLiteral("HoleYardage"), QString::number(h.yardage)},
+                {QStringLiteral("FirOpp"), flag(h.firOpp)},
+                {QStringLiteral("Fir"), flag(h.fir)},
+                {QStringLiteral("FirMiss"), flag(h.firMiss)},
+                {QStringLiteral("FirMissR"), flag(h.firMissR)},
+                {QStringLiteral("FirMissL"), flag(h.firMissL)},
+                {QStringLiteral("FirMissS"), flag(h.firMissS)},
+                {QStringLiteral("FirMissLN"), flag(h.firMissLN)},
+            });
+    }
+    return {{QStringLiteral("ScoreHBH"), holes}};
+}
+
+QJsonObject ScoreEndpoints::updateScore(const Request &request)
+{
+    if (request.text(QStringLiteral("flag")) != QLatin1String("1"))
+        return refusal(NotAScorePost, QStringLiteral("This request is not a score post."));
+    const std::optional<qint64> member = m_sessions.individual(request.text(QStringLiteral("authToken")));
+    if (!member)
+        return refusal(SessionExpired,
+                       QStringLiteral("Your session has expired. Please sign in again."));
+
+    // A score id of a listed score of the member posts its correction.
+    qint64 replaces = 0;
+    const QString scoreId = request.text(QStringLiteral("scoreID"));
+    if (!scoreId.isEmpty() && scoreId != QLatin1String("0")) {
+        const std::optional<qint64> id = Values::wholeNumber(scoreId);
+        const QList<ScoreListing> listed = m_store.scores(*member);
+        if (!id || std::none_of(listed.begin(), listed.end(),
+                                [&](const ScoreListing &l) { return l.score.id == *id; }))
+            return refusal(UnknownScore, QStringLiteral("The score to correct was not found."));
+        replaces = *id;
+    }
+
+    const std::optional<QDate> date = Values::parseDate(request.text(QStringLiteral("scorePlayDate")));
+    if (!date)
+        return refusal(BadDate, QStringLiteral("The date played is not valid."));
+    if (*date > QDate::currentDate().addDays(1))
+        return refusal(BadDate, QStringLiteral("The date played cannot be in the future."));
+
+    const std::optional<qint64> courseId = Values::wholeNumber(request.text(QStringLiteral("scoreCourseID")));
+    const std::optional<Course> course = courseId ? m_store.course(*courseId) : std::nullopt;
+    if (!course)
+        return refusal(UnknownCourse, QStringLiteral("The course was not found."));
+    const std::optional<qint64> teeId = Values::wholeNumber(
+        request.text(QStringLiteral("scoreTeeBoxScoreCardID")));
+    const std::optional<Tee> tee = teeId ? m_store.tee(*teeId) : std::nullopt;
+    if (!tee || tee->courseId != course->id)
+        return refusal(UnknownTee, QStringLiteral("The tee was not found on this course."));
+
+    const QString holesPlayed = request.text(QStringLiteral("scoreHolesPlayedID"));
+    int holesPlayedId = 0;
+    if (holesPlayed == QLatin1String("4"))
+        holesPlayedId = EighteenHoles;
+    else if (holesPlayed == QLatin1String("2"))
+        holesPlayedId = FrontNine;
+    else if (holesPlayed == QLatin1String("3"))
+        holesPlayedId = BackNine;
+    else
+        return refusal(BadHolesPlayed, QStringLiteral("The holes played must be 4 (18 holes), 2 (front"
+                                                      " nine) or 3 (back nine)."));
+    const int firstHole = holesPlayedId == BackNine ? 10 : 1;
+    const int lastHole = holesPlayedId == FrontNine ? 9 : 18;
+    const int holeCount = lastHole - firstHole + 1;
+
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,3}$"));
+    const QString grossText = request.text(QStringLiteral("scoreGross"));
+    if (!digits.match(grossText).hasMatch())
+        return refusal(BadGross, QStringLiteral("The score must be a whole number."));
+    const int gross = grossText.toInt();
+    if (gross < holeCount || gross > 15 * holeCount)
+        return refusal(BadGross, QStringLiteral("A score of %1 over %2 holes cannot be right.")
+                                     .arg(gross)
+                                     .arg(holeCount));
+
+    std::optional<bool> switches[3];
+    const QString switchKeys[] = {QStringLiteral("scoreIsHoleByHole"),
+                                  QStringLiteral("scoreIsHandicapScore"),
+                                  QStringLiteral("scorePlayedWithClubMember")};
+    for (int i = 0; i < 3; ++i) {
+        switches[i] = switchValue(request, switchKeys[i]);
+        if (!switches[i])
+            return refusal(BadSwitch, QStringLiteral("%1 must be 0 or 1.").arg(switchKeys[i]));
+    }
+    const QString playType = request.text(QStringLiteral("scorePlayTypeID"));
+    if (playType != QLatin1String("1") && playType != QLatin1String("2"))
+        return refusal(BadSwitch, QStringLiteral("scorePlayTypeID must be 1 or 2."));
+    const bool holeByHole = *switches[0];
+
+    // A hole-by-hole post carries score, par and distance for exactly the holes played.
+    QList<HoleScore> holes;
+    int holeTotal = 0;
+    for (int n = 1; n <= 18; ++n) {
+        const QString keys[] = {QStringLiteral("score_%1").arg(n), QStringLiteral("par_%1").arg(n),
+                                QStringLiteral("dist_%1").arg(n)};
+        const bool any = request.has(keys[0]) || request.has(keys[1]) || request.has(keys[2]);
+        const bool played = n >= firstHole && n <= lastHole;
+        if (!holeByHole) {
+            if (any)
+                return refusal(BadHoles, QStringLiteral("Hole scores come only with a hole-by-hole"
+                                                        " post."));
+            continue;
+        }
+        if (!played) {
+            if (any)
+                return refusal(BadHoles, QStringLiteral("Hole %1 was not played.").arg(n));
+            continue;
+        }
+        HoleScore hole;
+        hole.number = n;
+        const std::optional<qint64> score = Values::wholeNumber(request.text(keys[0]));
+        const std::optional<qint64> par = Values::wholeNumber(request.text(keys[1]));
+        const std::optional<qint64> distance = Values::wholeNumber(request.text(keys[2]));
+        if (!score || !par || !distance)
+            return refusal(BadHoles, QStringLiteral("Hole %1 needs a score, a par and a distance.")
+                                         .arg(n));
+        if (*score < 1 || *score > 20)
+            return refusal(BadHoles, QStringLiteral("Hole %1: a score of %2 cannot be right.")
+                                         .arg(n)
+                                         .arg(*score));
+        if (*par < 3 || *par > 6 || *distance < 0 || *distance > 999)
+            return refusal(BadHoles, QStringLiteral("Hole %1: the par or the distance is not"
+                                                    " valid.").arg(n));
+        hole.gross = int(*score);
+        hole.par = int(*par);
+        hole.yardage = int(*distance);
+        holeTotal += hole.gross;
+        holes.append(hole);
+    }
+    if (holeByHole && holeTotal != gross)
+        return refusal(BadHoles, QStringLiteral("The hole scores add up to %1, not to the score %2.")
+                                     .arg(holeTotal)
+                                     .arg(gross));
+
+    // The score arrives already adjusted: it is both the gross and the ESC score.
+    Score s;
+    s.individualId = *member;
+    s.courseId = course->id;
+    s.teeId = tee->id;
+    s.playDate = *date;
+    s.holesPlayedId = holesPlayedId;
+    s.gross = gross;
+    s.esc = gross;
+    s.rating10 = holesPlayedId == FrontNine  ? tee->front9Rating10
+                 : holesPlayedId == BackNine ? tee->back9Rating10
+                                             : tee->rating10;
+    s.slope = holesPlayedId == FrontNine  ? tee->front9Slope
+              : holesPlayedId == BackNine ? tee->back9Slope
+                                          : tee->slope;
+    s.differential10 = Handicap::differential10(s.esc, s.rating10, s.slope);
+    s.playTypeId = playType == QLatin1String("1") ? Tournament : Casual;
+    s.holeByHole = holeByHole;
+    s.handicapScore = *switches[1];
+    s.playedWithMember = *switches[2];
+    s.previousId = replaces;
+    const qint64 id = m_store.addScore(s, holes);
+    if (replaces)
+        m_store.markReplaced(replaces);
+    // The app compares the code by value; here it goes out as a text.
+    return {{QStringLiteral("ReturnNumber"), QStringLiteral("1")},
+            {QStringLiteral("ReturnID"), id},
+            {QStringLiteral("ReturnDescription"), QStringLiteral("The score was posted.")}};
+}

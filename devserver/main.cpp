@@ -1,0 +1,110 @@
+#include "AccountEndpoints.h"
+#include "CourseEndpoints.h"
+#include "DemoData.h"
+#include "DevServer.h"
+#include "FaultControl.h"
+#include "GolferEndpoints.h"
+#include "ResourceStrings.h"
+#include "ScoreEndpoints.h"
+#include "Sessions.h"
+#include "Store.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+constexpr quint16 DefaultPort = 8642;
+constexpr char DefaultClientFlag[] = "4217";
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "fairlink-devserver: %s\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fairlink-devserver"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The development association server for the Fairlink member app. "
+                       "Its first line on standard output is its address."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(
+        QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1; 0 picks a free one (default %1).")
+                                    .arg(DefaultPort),
+        QStringLiteral("N"), QString::number(DefaultPort));
+    const QCommandLineOption dbOption(
+        QStringLiteral("db"),
+        QStringLiteral("Keep the association in this SQLite file (seeded when empty) instead of"
+                       " in memory."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption flagOption(
+        QStringLiteral("client-flag"),
+        QStringLiteral("The flag that sign-in and registration must send (default %1).")
+            .arg(QLatin1String(DefaultClientFlag)),
+        QStringLiteral("NNNN"), QLatin1String(DefaultClientFlag));
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("Make an endpoint misbehave: PATH=MODE[:ms], MODE one of delay, fail,"
+                       " drop, garbage, html, empty; PATH an endpoint's path or *. Repeatable."),
+        QStringLiteral("PATH=MODE[:ms]"));
+    const QCommandLineOption quietOption(
+        QStringLiteral("quiet"), QStringLiteral("Do not log requests on standard error."));
+    parser.addOptions({portOption, dbOption, flagOption, faultOption, quietOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535)
+        return fail(QStringLiteral("--port takes a number from 0 to 65535."));
+    const QString clientFlag = parser.value(flagOption);
+    if (!QRegularExpression(QStringLiteral("^\\d{4}$")).match(clientFlag).hasMatch())
+        return fail(QStringLiteral("--client-flag takes four digits."));
+
+    Store store;
+    QString error;
+    if (!store.open(parser.value(dbOption), &error))
+        return fail(QStringLiteral("cannot open the database: %1").arg(error));
+    if (!store.hasData()) {
+        if (!store.createSchema(&error))
+            return fail(QStringLiteral("cannot create the database: %1").arg(error));
+        DemoData::seed(store);
+    }
+
+    Sessions sessions;
+    EndpointTable endpoints;
+    ResourceStrings::addTo(endpoints);
+    AccountEndpoints accounts(store, sessions, clientFlag);
+    accounts.addTo(endpoints);
+    GolferEndpoints golfers(store);
+    golfers.addTo(endpoints);
+    CourseEndpoints courses(store);
+    courses.addTo(endpoints);
+    ScoreEndpoints scores(store, sessions);
+    scores.addTo(endpoints);
+
+    FaultControl faults(endpoints.keys());
+    for (const QString &option : parser.values(faultOption)) {
+        if (!faults.set(option, &error))
+            return fail(QStringLiteral("--fault %1: %2").arg(option, error));
+    }
+
+    DevServer server(endpoints, faults, !parser.isSet(quietOption));
+    const quint16 listening = server.listen(quint16(port));
+    if (listening == 0) {
+        std::fprintf(stderr, "fairlink-devserver: cannot listen on 127.0.0.1:%u\n", port);
+        return 1;
+    }
+    // Scripts read the address from this first line.
+    std::printf("http://127.0.0.1:%u\n", unsigned(listening));
+    std::fflush(stdout);
+    return app.exec();
+}
