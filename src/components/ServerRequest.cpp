@@ -84,7 +84,15 @@ void ServerRequest::finish(QNetworkReply *reply)
             handlers.onFault();
         return;
     }
-    const QString answer = QString::fromUtf8(reply->readAll());
+    // The whole answer can arrive before any progress is reported, so the
+    // size is checked here as well.
+    const QByteArray body = reply->read(MaxAnswerBytes + 1);
+    if (body.size() > MaxAnswerBytes) {
+        if (handlers.onFault)
+            handlers.onFault();
+        return;
+    }
+    const QString answer = QString::fromUtf8(body);
     if (handlers.onAnswer)
         handlers.onAnswer(answer);
 }
