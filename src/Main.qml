@@ -43,6 +43,7 @@ ApplicationWindow {
                 Accessible.name: qsTr("Back")
                 palette.buttonText: "white"
                 font.pixelSize: Theme.fontSize
+                background: ActionBarButtonBackground {}
                 onClicked: window.currentScreen && window.currentScreen.BackButton.visible
                            ? window.currentScreen.goBack() : app.__NavigationBack_click()
             }
@@ -69,6 +70,7 @@ ApplicationWindow {
                 icon.source: Theme.icon("home", 24, [16, 32, 48])
                 icon.color: "white"
                 Accessible.name: qsTr("Home")
+                background: ActionBarButtonBackground {}
                 onClicked: app.__NavigationHome_click()
             }
             ToolButton {
@@ -77,6 +79,7 @@ ApplicationWindow {
                 icon.source: Theme.icon("gear", 24, [16, 32, 48])
                 icon.color: "white"
                 Accessible.name: qsTr("Menu")
+                background: ActionBarButtonBackground {}
                 onClicked: viewMenu.open()
 
                 Menu {

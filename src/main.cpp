@@ -65,6 +65,20 @@ int main(int argc, char *argv[])
             qputenv("QT_SCALE_FACTOR", QByteArray::number(probe.densityFactor()));
     }
 
+    // A development or test server, checked before anything starts.
+    QString serverBaseArg;
+    const QString givenServerBase = earlyOption(argc, argv, "server-base");
+    if (!givenServerBase.isEmpty()) {
+        const QUrl url(givenServerBase, QUrl::StrictMode);
+        const bool plain = url.path().isEmpty() || url.path() == QLatin1String("/");
+        if (!isSafeServerUrl(url) || !plain || url.hasQuery() || url.hasFragment()
+            || !url.userInfo().isEmpty())
+            return fail(QStringLiteral("refusing --server-base '%1': give an https:// address, or "
+                                       "http:// to 127.0.0.1, ::1 or localhost, with no path")
+                            .arg(givenServerBase));
+        serverBaseArg = url.toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
+    }
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fairlink"));
     QGuiApplication::setOrganizationName(QStringLiteral("Fairlink"));
@@ -86,21 +100,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption selfTestOption(
         QStringLiteral("self-test"),
         QStringLiteral("Start the app, draw the first screen, then quit with status 0."));
-    parser.addOptions({serverBaseOption, deviceOption, selfTestOption});
+    const QCommandLineOption offerRegistrationOption(
+        QStringLiteral("offer-registration"),
+        QStringLiteral("Development: behave as a build outside an association, which offers "
+                       "registration (the build itself stays an association build)."));
+    parser.addOptions({serverBaseOption, deviceOption, selfTestOption, offerRegistrationOption});
     parser.process(app);
 
     QString serverBase = QString::fromLatin1(AppConfig::ServerBase);
-    if (parser.isSet(serverBaseOption)) {
-        const QString given = parser.value(serverBaseOption);
-        const QUrl url(given, QUrl::StrictMode);
-        const bool plain = url.path().isEmpty() || url.path() == QLatin1String("/");
-        if (!isSafeServerUrl(url) || !plain || url.hasQuery() || url.hasFragment()
-            || !url.userInfo().isEmpty())
-            return fail(QStringLiteral("refusing --server-base '%1': give an https:// address, or "
-                                       "http:// to 127.0.0.1, ::1 or localhost, with no path")
-                            .arg(given));
-        serverBase = url.toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
-    }
+    if (!serverBaseArg.isEmpty())
+        serverBase = serverBaseArg;
 
     QNetworkAccessManager network;
     Device device;
@@ -125,8 +134,11 @@ int main(int argc, char *argv[])
     window->installEventFilter(&v4);
 
     // Start-up runs once the splash screen is up; then the first screen.
-    QTimer::singleShot(10, &v4, [&] {
+    const bool offerRegistration = parser.isSet(offerRegistrationOption);
+    QTimer::singleShot(10, &v4, [&v4, offerRegistration] {
         v4.init();
+        if (offerRegistration)
+            DAO().setUtilityType(QStringLiteral("IsAssociationApp"), QStringLiteral("0"));
         v4.start();
     });
 

@@ -117,10 +117,9 @@ void Default::applyHandicapType(const QString &type)
 
 void Default::displayLabels()
 {
-    const QString lang = DataObj.getUtilityType(QStringLiteral("DefaultLanguage"));
+    const Labels tr(DataObj);
     const QString welcomeTitle = DataObj.getUtilityType(QStringLiteral("WelcomeTitle"));
     const QString welcomeText = DataObj.getUtilityType(QStringLiteral("WelcomeText"));
-    auto tr = [&](const QString &key) { return DataObj.getLanguageString(key, lang); };
     const QString colon = QStringLiteral(":");
 
     m_l_welcometitle.setText(tr(welcomeTitle));
@@ -213,10 +212,10 @@ void Default::click_PoweredBy()
 QVariantList Default::viewMenu() const
 {
     DAO dao;
-    const QString lang = dao.getUtilityType(QStringLiteral("DefaultLanguage"));
+    const Labels tr(dao);
     auto entry = [&](const char *name, const char *text) {
         return QVariantMap{{QStringLiteral("name"), QLatin1String(name)},
-                           {QStringLiteral("text"), dao.getLanguageString(QLatin1String(text), lang)}};
+                           {QStringLiteral("text"), tr(QLatin1String(text))}};
     };
     return {entry("MenuSettings", "Settings"), entry("MenuWebSite", "Visit Our Web Site"),
             entry("MenuQuit", "Quit")};

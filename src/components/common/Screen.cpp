@@ -4,6 +4,16 @@
 #include "ServerRequest.h"
 #include "V4.h"
 
+Labels::Labels(DAO &dao)
+    : m_dao(dao), m_language(dao.getUtilityType(QStringLiteral("DefaultLanguage")))
+{
+}
+
+QString Labels::operator()(const QString &english) const
+{
+    return m_dao.getLanguageString(english, m_language);
+}
+
 Screen::Screen(V4 &app, const Setup &setup)
     : m_app(app),
       m_name(setup.name),
@@ -80,5 +90,11 @@ void Screen::setTitle(const QString &title)
 QString Screen::translate(const QString &english) const
 {
     DAO dao;
-    return dao.getLanguageString(english, dao.getUtilityType(QStringLiteral("DefaultLanguage")));
+    return Labels(dao)(english);
+}
+
+void Screen::labelBackButtons()
+{
+    m_backButton.setText(translate(QStringLiteral("Back")) + QLatin1Char(':'));
+    m_app.labelNavigationBack();
 }

@@ -7,7 +7,22 @@
 #include <QUrl>
 #include <QVariant>
 
+class DAO;
 class V4;
+
+// Looks English texts up in the language that was current when it was made,
+// for a screen's label pass.
+class Labels
+{
+public:
+    explicit Labels(DAO &dao);
+    QString operator()(const QString &english) const;
+    QString language() const { return m_language; }
+
+private:
+    DAO &m_dao;
+    QString m_language;
+};
 
 // What every screen shares: its title, the record it was pushed with, its
 // retention, the busy indicator, its own back button, and the lifecycle hooks.
@@ -81,6 +96,8 @@ protected:
     void setTitle(const QString &title);
     // The translation of an English text in the current language.
     QString translate(const QString &english) const;
+    // Labels the screen's own back button and the app's: "Back" and ":".
+    void labelBackButtons();
 
 private:
     V4 &m_app;

@@ -1,6 +1,9 @@
 #include "ScreenRegistry.h"
 
 #include "Default.h"
+#include "Login.h"
+#include "Register.h"
+#include "Settings.h"
 
 namespace {
 
@@ -22,9 +25,9 @@ const ScreenRegistry &ScreenRegistry::app()
     // Titles are fixed English texts; retained screens stay alive while covered.
     static const ScreenRegistry registry({
         {"Default", "", false, view("views/Default.qml"), factory<Default>()},
-        {"Login", "Member Login", false, {}, {}},
-        {"Settings", "Settings", false, {}, {}},
-        {"Register", "Register New Account", false, {}, {}},
+        {"Login", "Member Login", false, view("views/xtra/Login.qml"), factory<Login>()},
+        {"Settings", "Settings", false, view("views/xtra/Settings.qml"), factory<Settings>()},
+        {"Register", "Register New Account", false, view("views/xtra/Register.qml"), factory<Register>()},
         {"CourseMain", "Find a Golf Course", true, {}, {}},
         {"CourseResults", "Search Results", true, {}, {}},
         {"CourseDetails", "Find a Golf Course", true, {}, {}},

@@ -1,0 +1,93 @@
+#include "Login.h"
+
+#include "GolfFunctions.h"
+#include "V4.h"
+
+namespace {
+const QString kPasswordPlaceholder = QStringLiteral("Password");
+}
+
+Login::Login(V4 &app, const Setup &setup) : Screen(app, setup), IndObj(app.server(), this)
+{
+    m_i_Password.setPlaceholder(kPasswordPlaceholder);
+    m_i_Password.setText(kPasswordPlaceholder);
+}
+
+void Login::OnPageInit()
+{
+    GolfFunctions::ShowObject(busySpin());
+    if (DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1"))
+        GolfFunctions::HideObject(&m_g_register);
+    m_donotknow.setText(DataObj.getUtilityType(QStringLiteral("LoginHelp")));
+    IndObj.fetchAuthUser();
+    m_userNamePlaceholder = translate(QStringLiteral("Enter User Name"));
+    m_i_UserName.setPlaceholder(m_userNamePlaceholder);
+    m_i_UserName.setText(m_userNamePlaceholder);
+    updateView();
+    displayLabels();
+}
+
+void Login::updateView()
+{
+    GolfFunctions::HideObject(busySpin());
+    if (IndObj.IndividualID != 0) {
+        m_i_UserName.setText(IndObj.UserName);
+        m_i_Password.setText(IndObj.Password);
+        m_individualID = QString::number(IndObj.IndividualID);
+    } else {
+        m_individualID = QStringLiteral("0");
+    }
+}
+
+void Login::displayLabels()
+{
+    const Labels tr(DataObj);
+    m_l_pagetitle.setText(tr(QStringLiteral("Member Login")));
+    m_b_save.setText(tr(QStringLiteral("Save")));
+    m_b_reset.setText(m_individualID == QLatin1String("0") ? tr(QStringLiteral("Cancel"))
+                                                           : tr(QStringLiteral("Reset")));
+    m_donotknow.setText(tr(m_donotknow.text()));
+    m_b_noaccount.setText(tr(QStringLiteral("No Fairlink Account? Register Here.")));
+}
+
+void Login::SubmitLogin(const QString &userName, const QString &password)
+{
+    GolfFunctions::ShowObject(busySpin());
+    const bool acceptable = !userName.isEmpty() && userName != m_userNamePlaceholder
+        && !password.isEmpty() && password != kPasswordPlaceholder;
+    if (!acceptable) {
+        GolfFunctions::HideObject(busySpin());
+        GolfFunctions::ShowAlert(this, QStringLiteral("Please enter a valid User Name and Password."));
+        return;
+    }
+    IndObj.Authorize(userName, password, [this] { SettingsResult(); });
+}
+
+void Login::SettingsResult()
+{
+    GolfFunctions::HideObject(busySpin());
+    if (IndObj.isAuth)
+        app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
+    else
+        GolfFunctions::ShowAlert(this, IndObj.AuthMsg);
+}
+
+void Login::ClearLogin()
+{
+    GolfFunctions::ShowObject(busySpin());
+    IndObj.Authorize(QString(), QString(), [this] { ClearResult(); });
+}
+
+void Login::ClearResult()
+{
+    GolfFunctions::HideObject(busySpin());
+    if (m_individualID == QLatin1String("0"))
+        app()->stack()->pop();
+    else
+        app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
+}
+
+void Login::click_NoAccount()
+{
+    app()->stack()->push(QStringLiteral("Register"));
+}

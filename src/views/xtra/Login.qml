@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The login screen: user name, password, sign in, sign out or cancel.
+Item {
+    id: view
+
+    required property LoginScreen screen
+    objectName: "LoginView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ScrollView {
+        id: body
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: body.availableWidth
+            spacing: 10
+
+            PageTitle { control: view.screen.l_pagetitle }
+
+            Box {
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlInput {
+                    id: userName
+                    control: view.screen.i_UserName
+                    accessibleName: "User Name"
+                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                    onAccepted: password.forceActiveFocus()
+                }
+                ControlInput {
+                    id: password
+                    control: view.screen.i_Password
+                    password: true
+                    accessibleName: "Password"
+                    onAccepted: view.screen.SubmitLogin(view.screen.i_UserName.text, view.screen.i_Password.text)
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    ControlButton {
+                        control: view.screen.b_save
+                        Layout.fillWidth: true
+                        onClicked: view.screen.SubmitLogin(view.screen.i_UserName.text, view.screen.i_Password.text)
+                    }
+                    ControlButton {
+                        control: view.screen.b_reset
+                        skin: "ButtSkin3"
+                        Layout.fillWidth: true
+                        onClicked: view.screen.ClearLogin()
+                    }
+                }
+            }
+
+            ControlLabel {
+                control: view.screen.donotknow
+                color: Theme.mutedText
+                Layout.fillWidth: true
+                Layout.leftMargin: 14
+                Layout.rightMargin: 14
+            }
+
+            Item {
+                objectName: "g_register"
+                visible: view.screen.g_register.visible
+                Layout.fillWidth: true
+                implicitHeight: noAccount.implicitHeight
+                ControlButton {
+                    id: noAccount
+                    control: view.screen.b_noaccount
+                    skin: "ButtSkin2"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    onClicked: view.screen.click_NoAccount()
+                }
+            }
+        }
+    }
+}

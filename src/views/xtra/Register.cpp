@@ -1,0 +1,106 @@
+#include "Register.h"
+
+#include "GolfFunctions.h"
+#include "JsonFields.h"
+#include "V4.h"
+
+namespace {
+const QString kPasswordPlaceholder = QStringLiteral("Password");
+}
+
+Register::Register(V4 &app, const Setup &setup)
+    : Screen(app, setup), IndObj(app.server(), this), JSONRequest(app.server(), this)
+{
+    m_i_Password.setPlaceholder(kPasswordPlaceholder);
+    m_i_Password.setText(kPasswordPlaceholder);
+}
+
+void Register::OnPageInit()
+{
+    displayLabels();
+}
+
+void Register::displayLabels()
+{
+    const Labels tr(DataObj);
+    const QString colon = QStringLiteral(":");
+    m_l_pagetitle.setText(tr(QStringLiteral("New Member Registration")));
+    m_l_firstname.setText(tr(QStringLiteral("First Name")) + colon);
+    m_l_lastname.setText(tr(QStringLiteral("Last Name")) + colon);
+    m_l_postalcode.setText(tr(QStringLiteral("Postal Code")) + colon);
+    m_l_emailaddress.setText(tr(QStringLiteral("Email Address")) + colon);
+    m_l_password.setText(tr(QStringLiteral("Password")) + colon);
+    m_b_register.setText(tr(QStringLiteral("Register")));
+    m_b_cancel.setText(tr(QStringLiteral("Cancel")));
+}
+
+void Register::CreateAccount()
+{
+    const QString first = m_i_FirstName.text();
+    const QString last = m_i_LastName.text();
+    const QString zip = m_i_Zip.text();
+    const QString email = m_i_Email.text();
+    const QString password = m_i_Password.text();
+
+    // Only the first check that fails is reported.
+    QString problem;
+    if (first.size() < 3 || last.size() < 3)
+        problem = QStringLiteral("A first and last name is required.");
+    else if (zip.size() < 5)
+        problem = QStringLiteral("A valid postal code is required.");
+    else if (email.isEmpty())
+        problem = QStringLiteral("An email is required.");
+    else if (password.isEmpty() || password == kPasswordPlaceholder)
+        problem = QStringLiteral("A password is required.");
+    if (!problem.isEmpty()) {
+        GolfFunctions::ShowAlert(&m_MainBody, problem);
+        return;
+    }
+
+    GolfFunctions::ShowObject(busySpin());
+    m_b_register.setEnabled(false);
+    const QString country = zip.size() > 5 ? QStringLiteral("CA") : QStringLiteral("US");
+    JSONRequest.send(QStringLiteral("/authenticate/ajax/register.asp"),
+                     {{QStringLiteral("flag"), app()->server().clientFlag},
+                      {QStringLiteral("isMobile"), QStringLiteral("1")},
+                      {QStringLiteral("firstname"), first},
+                      {QStringLiteral("lastname"), last},
+                      {QStringLiteral("gender"), QStringLiteral("M")},
+                      {QStringLiteral("zip"), zip},
+                      {QStringLiteral("country"), country},
+                      {QStringLiteral("emailAddress"), email},
+                      {QStringLiteral("password"), password}},
+                     RegisterTimeoutSeconds, [this](const QString &answer) { registered(answer); },
+                     [this] { GolfFunctions::NoConnectionAlert(&m_MainBody, busySpin()); });
+}
+
+void Register::registered(const QString &answer)
+{
+    const auto json = JsonFields::parseObject(answer);
+    if (!json) {
+        // An answer that is no answer at all counts as a failed request.
+        GolfFunctions::NoConnectionAlert(&m_MainBody, busySpin());
+        return;
+    }
+    GolfFunctions::HideObject(busySpin());
+    if (JsonFields::numberEquals(json->value(QStringLiteral("ReturnNumber")), 1)) {
+        IndObj.Authorize(m_i_Email.text(), m_i_Password.text(), [this] { RegisterResult(); });
+    } else {
+        GolfFunctions::ShowAlert(&m_MainBody, JsonFields::text(json->value(QStringLiteral("ReturnDescription"))));
+        m_b_register.setEnabled(true);
+    }
+}
+
+void Register::RegisterResult()
+{
+    GolfFunctions::HideObject(busySpin());
+    if (IndObj.isAuth)
+        app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
+    else
+        GolfFunctions::ShowAlert(&m_MainBody, IndObj.AuthMsg);
+}
+
+void Register::click_Cancel()
+{
+    app()->stack()->pop();
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The settings screen: who is signed in, the language and the posting style.
+Item {
+    id: view
+
+    required property SettingsScreen screen
+    objectName: "SettingsView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ScrollView {
+        id: body
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: body.availableWidth
+            spacing: 10
+
+            PageTitle { control: view.screen.l_pagetitle }
+
+            Box {
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                RowLayout {
+                    Layout.fillWidth: true
+                    ControlLabel { control: view.screen.l_username }
+                    Label {
+                        objectName: "l_myname"
+                        visible: view.screen.l_myname.visible
+                        text: view.screen.l_myname.text
+                        textFormat: Text.PlainText
+                        color: Theme.blue
+                        font.pixelSize: Theme.fontSize
+                        font.underline: true
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        Accessible.role: Accessible.Link
+                        Accessible.name: text
+                        TapHandler { onTapped: view.screen.click_Login() }
+                    }
+                    ControlButton {
+                        control: view.screen.b_login
+                        onClicked: view.screen.click_Login()
+                    }
+                }
+            }
+
+            Box {
+                objectName: "g_language"
+                visible: view.screen.g_language.visible
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel { control: view.screen.l_language }
+                RowLayout {
+                    spacing: 24
+                    LanguageChoice {
+                        label: view.screen.l_en
+                        flag: "english"
+                        onChosen: view.screen.click_ChangeLanguage("en")
+                    }
+                    LanguageChoice {
+                        label: view.screen.l_fr
+                        flag: "french"
+                        onChosen: view.screen.click_ChangeLanguage("fr")
+                    }
+                }
+            }
+
+            Box {
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel { control: view.screen.l_scoreposttype }
+                RowLayout {
+                    spacing: 24
+                    LanguageChoice {
+                        label: view.screen.l_hbh
+                        flag: "hbh"
+                        onChosen: view.screen.click_ChangePostType("1")
+                    }
+                    LanguageChoice {
+                        label: view.screen.l_qp
+                        flag: "qp"
+                        onChosen: view.screen.click_ChangePostType("2")
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+// The app's command-line options, from outside, as a user gives them.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void options_data();
+    void options();
+};
+
+void TestCommandLine::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("stderrHas");
+    QTest::newRow("malformed device") << QStringList{"--device", "480x800"} << 2 << "unknown --device value '480x800'";
+    QTest::newRow("device with letters") << QStringList{"--device=big@240"} << 2 << "WIDTHxHEIGHT@DENSITY";
+    QTest::newRow("plain http elsewhere") << QStringList{"--server-base", "http://example.com"} << 2
+                                          << "refusing --server-base 'http://example.com'";
+    QTest::newRow("loopback lookalike") << QStringList{"--server-base", "http://127.0.0.1.example.com"} << 2
+                                        << "refusing --server-base";
+    QTest::newRow("a path") << QStringList{"--server-base", "https://host.example/api"} << 2 << "with no path";
+    QTest::newRow("not a scheme we speak") << QStringList{"--server-base", "ftp://host.example"} << 2 << "refusing";
+    QTest::newRow("loopback http") << QStringList{"--server-base", "http://127.0.0.1:9", "--self-test"} << 0 << "";
+    QTest::newRow("localhost http") << QStringList{"--server-base", "http://localhost:9", "--self-test"} << 0 << "";
+    QTest::newRow("ipv6 loopback") << QStringList{"--server-base", "http://[::1]:9", "--self-test"} << 0 << "";
+    QTest::newRow("https anywhere, phone at 240")
+        << QStringList{"--server-base", "https://handicap.example", "--device", "480x800@240", "--self-test"} << 0 << "";
+    QTest::newRow("phone at 320") << QStringList{"--device", "640x960@320", "--self-test"} << 0 << "";
+}
+
+void TestCommandLine::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, stderrHas);
+    QTemporaryDir data;
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    app.setProcessEnvironment(env);
+    app.start(FAIRLINK_APP, arguments);
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromLocal8Bit(app.readAllStandardError());
+    QCOMPARE(app.exitCode(), exitCode);
+    QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    if (exitCode == 0)
+        QVERIFY(QFile::exists(data.filePath("Fairlink/Fairlink/MyDatabase.db")));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
