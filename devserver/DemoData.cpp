@@ -253,9 +253,8 @@ private:
         g.course.facilityId = f.id;
         g.course.name = name;
         g.course.statusTypeId = f.country == QLatin1String("US") && m_rng.percent(90) ? 1 : 2;
-        m_store.addCourse(g.course);
 
-        // The full-length card; every tee plays the same holes at its own length.
+        // The full-length layout; every tee plays the same holes at its own length.
         const QList<int> pars = ninePars(ninePar()) + ninePars(ninePar());
         QList<int> lengths;
         for (int par : pars)
@@ -263,16 +262,20 @@ private:
                            : par == 4 ? m_rng.between(335, 465)
                                       : m_rng.between(495, 590));
         const QList<int> strokeIndex = strokeIndexes(lengths);
+        QList<Hole> layout;
+        for (int i = 0; i < 18; ++i)
+            layout.append({i + 1, pars[i], lengths[i], strokeIndex[i]});
+        m_store.addCourse(g.course, layout);
 
         for (const TeeSpec &spec : TeeSpecs) {
             if (!m_rng.percent(spec.chance))
                 continue;
-            QList<Hole> holes;
-            for (int i = 0; i < 18; ++i)
-                holes.append({i + 1, pars[i], lengths[i] * spec.scale / 100, strokeIndex[i]});
+            QList<Hole> holes = layout;
+            for (Hole &h : holes)
+                h.yardage = h.yardage * spec.scale / 100;
             g.tees.append(makeTee(g.course.id, spec, holes));
             g.holes.append(holes);
-            m_store.addTee(g.tees.last(), holes);
+            m_store.addTee(g.tees.last());
         }
         m_coursesOfPlace[place].append(int(m_courses.size()));
         m_coursesOfFacility[f.id].append(int(m_courses.size()));
@@ -302,6 +305,7 @@ private:
         t.courseId = courseId;
         t.genderTypeId = spec.genderTypeId;
         t.colorName = QString::fromLatin1(spec.name);
+        t.scale = spec.scale;
         int frontYards = 0;
         for (const Hole &h : holes) {
             t.yardage += h.yardage;
@@ -442,7 +446,7 @@ private:
         Traits t;
         const int roll = m_rng.below(100);
         t.holesPlayedId = roll < 85 ? EighteenHoles : roll < 93 ? FrontNine : BackNine;
-        t.holeByHole = m_rng.percent(30);
+        t.holeByHole = m_rng.percent(25);
         t.putts = t.holeByHole && m_rng.percent(60);
         t.fairways = t.holeByHole && m_rng.percent(50);
         t.handicap = m_rng.percent(93);
@@ -594,14 +598,13 @@ private:
                 h.putts = std::min(roll < 18 ? 1 : roll < 82 ? 2 : 3, h.gross - 1);
             }
             if (traits.fairways && h.par >= 4) {
-                h.firOpp = true;
                 const int roll = m_rng.below(100);
-                h.fir = roll < 55;
-                h.firMiss = !h.fir;
-                h.firMissL = roll >= 55 && roll < 75;
-                h.firMissR = roll >= 75 && roll < 92;
-                h.firMissS = roll >= 92 && roll < 97;
-                h.firMissLN = roll >= 97;
+                h.fairway = roll < 55   ? Fairway::Hit
+                            : roll < 73 ? Fairway::MissedLeft
+                            : roll < 90 ? Fairway::MissedRight
+                            : roll < 95 ? Fairway::Short
+                            : roll < 98 ? Fairway::Long
+                                        : Fairway::Missed;
             }
         }
         return holes;
@@ -634,18 +637,9 @@ private:
                     differentials.append(newestFirst[position].differential10);
                 const Handicap::Calculation calc = Handicap::calculate(differentials,
                                                                        person.golfer.gender);
-                if (!calc.hasIndex)
-                    continue;
-                // "R": two or more tournament rounds well below the index.
-                int exceptional = 0;
-                for (int position : window) {
-                    const Score &s = newestFirst[position];
-                    if (s.playTypeId == Tournament && s.differential10 <= calc.index10 - 30)
-                        ++exceptional;
-                }
-                m_store.addRevision({m_nextHandicapId++, person.golfer.id, effectiveOn,
-                                     calc.index10,
-                                     exceptional >= 2 ? QStringLiteral("R") : QString()});
+                if (calc.hasIndex)
+                    m_store.addRevision({m_nextHandicapId++, person.golfer.id, effectiveOn,
+                                         calc.index10});
             }
         }
     }

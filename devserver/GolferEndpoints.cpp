@@ -141,7 +141,8 @@ QJsonObject GolferEndpoints::revisions(const Request &request)
             list.append(QJsonObject{{QStringLiteral("HandicapID"), r.handicapId},
                                     {QStringLiteral("HandicapValue"), Handicap::display(r.value10)},
                                     {QStringLiteral("EffectiveOn"), Values::date(r.effectiveOn)},
-                                    {QStringLiteral("HandicapSuffix"), r.suffix}});
+                                    // No revision of this association carries a suffix.
+                                    {QStringLiteral("HandicapSuffix"), QString()}});
     }
     return {{QStringLiteral("Revisions"), list}};
 }

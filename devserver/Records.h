@@ -47,6 +47,7 @@ struct Tee
     qint64 courseId = 0;
     int genderTypeId = 1; // 1 men, 2 women
     QString colorName;
+    int scale = 100; // every hole at this percent of the course's full length
     int yardage = 0;
     int par = 0;
     int rating10 = 0;
@@ -59,6 +60,7 @@ struct Tee
     int back9Slope = 0;
 };
 
+// A hole of a tee's scorecard; a course's layout holds its holes at full length.
 struct Hole
 {
     int number = 0;
@@ -129,6 +131,9 @@ struct ScoreListing
     qint64 facilityId = 0;
 };
 
+// Where the tee shot went, on a hole whose fairway was tracked.
+enum class Fairway { NotTracked, Hit, Missed, MissedLeft, MissedRight, Short, Long };
+
 struct HoleScore
 {
     int number = 0;
@@ -136,13 +141,7 @@ struct HoleScore
     int gross = 0;
     int putts = 0; // 0 when not recorded
     int yardage = 0;
-    bool firOpp = false;
-    bool fir = false;
-    bool firMiss = false;
-    bool firMissR = false;
-    bool firMissL = false;
-    bool firMissS = false;
-    bool firMissLN = false;
+    Fairway fairway = Fairway::NotTracked;
 };
 
 struct Revision
@@ -151,5 +150,4 @@ struct Revision
     qint64 individualId = 0;
     QDate effectiveOn;
     int value10 = 0;
-    QString suffix;
 };

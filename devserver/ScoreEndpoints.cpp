@@ -164,13 +164,14 @@ QJsonObject ScoreEndpoints::scoreHoles(const Request &request)
                 {QStringLiteral("Gross"), QString::number(h.gross)},
                 {QStringLiteral("Putts"), QString::number(h.putts)},
                 {QStringLiteral("HoleYardage"), QString::number(h.yardage)},
-                {QStringLiteral("FirOpp"), flag(h.firOpp)},
-                {QStringLiteral("Fir"), flag(h.fir)},
-                {QStringLiteral("FirMiss"), flag(h.firMiss)},
-                {QStringLiteral("FirMissR"), flag(h.firMissR)},
-                {QStringLiteral("FirMissL"), flag(h.firMissL)},
-                {QStringLiteral("FirMissS"), flag(h.firMissS)},
-                {QStringLiteral("FirMissLN"), flag(h.firMissLN)},
+                {QStringLiteral("FirOpp"), flag(h.fairway != Fairway::NotTracked)},
+                {QStringLiteral("Fir"), flag(h.fairway == Fairway::Hit)},
+                {QStringLiteral("FirMiss"), flag(h.fairway != Fairway::NotTracked
+                                                 && h.fairway != Fairway::Hit)},
+                {QStringLiteral("FirMissR"), flag(h.fairway == Fairway::MissedRight)},
+                {QStringLiteral("FirMissL"), flag(h.fairway == Fairway::MissedLeft)},
+                {QStringLiteral("FirMissS"), flag(h.fairway == Fairway::Short)},
+                {QStringLiteral("FirMissLN"), flag(h.fairway == Fairway::Long)},
             });
     }
     return {{QStringLiteral("ScoreHBH"), holes}};

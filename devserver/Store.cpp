@@ -13,13 +13,13 @@ const char *const Schema[] = {
     "CREATE TABLE Course (CourseID INTEGER PRIMARY KEY, FacilityID INTEGER, Name TEXT,"
     " StatusTypeID INTEGER)",
     "CREATE INDEX CourseByFacility ON Course (FacilityID)",
+    "CREATE TABLE CourseHole (CourseID INTEGER, HoleNumber INTEGER, Par INTEGER, Length INTEGER,"
+    " Handicap INTEGER, PRIMARY KEY (CourseID, HoleNumber))",
     "CREATE TABLE Tee (TeeID INTEGER PRIMARY KEY, CourseID INTEGER, GenderTypeID INTEGER,"
-    " ColorName TEXT, Yardage INTEGER, Par INTEGER, Rating10 INTEGER, Slope INTEGER,"
+    " ColorName TEXT, Scale INTEGER, Yardage INTEGER, Par INTEGER, Rating10 INTEGER, Slope INTEGER,"
     " Front9Par INTEGER, Front9Rating10 INTEGER, Front9Slope INTEGER,"
     " Back9Par INTEGER, Back9Rating10 INTEGER, Back9Slope INTEGER)",
     "CREATE INDEX TeeByCourse ON Tee (CourseID)",
-    "CREATE TABLE Hole (TeeID INTEGER, HoleNumber INTEGER, Par INTEGER, Yardage INTEGER,"
-    " Handicap INTEGER, PRIMARY KEY (TeeID, HoleNumber))",
     "CREATE TABLE Golfer (IndividualID INTEGER PRIMARY KEY, NetworkID TEXT, FirstName TEXT,"
     " LastName TEXT, ProfileName TEXT, Gender TEXT, Culture TEXT, City TEXT, State TEXT, Zip TEXT,"
     " Country TEXT, ClubID INTEGER, ClubName TEXT, ClubManagementGroupID INTEGER,"
@@ -35,11 +35,9 @@ const char *const Schema[] = {
     " PreviousID INTEGER, IsReplaced INTEGER DEFAULT 0)",
     "CREATE INDEX ScoreByGolfer ON Score (IndividualID, PlayDate)",
     "CREATE TABLE HoleScore (ScoreID INTEGER, HoleNumber INTEGER, Par INTEGER, Gross INTEGER,"
-    " Putts INTEGER, Yardage INTEGER, FirOpp INTEGER, Fir INTEGER, FirMiss INTEGER,"
-    " FirMissR INTEGER, FirMissL INTEGER, FirMissS INTEGER, FirMissLN INTEGER,"
-    " PRIMARY KEY (ScoreID, HoleNumber))",
+    " Putts INTEGER, Yardage INTEGER, Fairway INTEGER, PRIMARY KEY (ScoreID, HoleNumber))",
     "CREATE TABLE Revision (HandicapID INTEGER PRIMARY KEY, IndividualID INTEGER,"
-    " EffectiveOn TEXT, Value10 INTEGER, Suffix TEXT)",
+    " EffectiveOn TEXT, Value10 INTEGER)",
     "CREATE INDEX RevisionByGolfer ON Revision (IndividualID, EffectiveOn)",
 };
 
@@ -104,8 +102,8 @@ CourseListing readCourseListing(const QSqlQuery &q)
 }
 
 const char TeeColumns[] =
-    "SELECT TeeID, CourseID, GenderTypeID, ColorName, Yardage, Par, Rating10, Slope, Front9Par,"
-    " Front9Rating10, Front9Slope, Back9Par, Back9Rating10, Back9Slope FROM Tee";
+    "SELECT TeeID, CourseID, GenderTypeID, ColorName, Scale, Yardage, Par, Rating10, Slope,"
+    " Front9Par, Front9Rating10, Front9Slope, Back9Par, Back9Rating10, Back9Slope FROM Tee";
 
 Tee readTee(const QSqlQuery &q)
 {
@@ -114,16 +112,17 @@ Tee readTee(const QSqlQuery &q)
     t.courseId = q.value(1).toLongLong();
     t.genderTypeId = q.value(2).toInt();
     t.colorName = q.value(3).toString();
-    t.yardage = q.value(4).toInt();
-    t.par = q.value(5).toInt();
-    t.rating10 = q.value(6).toInt();
-    t.slope = q.value(7).toInt();
-    t.front9Par = q.value(8).toInt();
-    t.front9Rating10 = q.value(9).toInt();
-    t.front9Slope = q.value(10).toInt();
-    t.back9Par = q.value(11).toInt();
-    t.back9Rating10 = q.value(12).toInt();
-    t.back9Slope = q.value(13).toInt();
+    t.scale = q.value(4).toInt();
+    t.yardage = q.value(5).toInt();
+    t.par = q.value(6).toInt();
+    t.rating10 = q.value(7).toInt();
+    t.slope = q.value(8).toInt();
+    t.front9Par = q.value(9).toInt();
+    t.front9Rating10 = q.value(10).toInt();
+    t.front9Slope = q.value(11).toInt();
+    t.back9Par = q.value(12).toInt();
+    t.back9Rating10 = q.value(13).toInt();
+    t.back9Slope = q.value(14).toInt();
     return t;
 }
 
@@ -166,12 +165,11 @@ Revision readRevision(const QSqlQuery &q)
     r.individualId = q.value(1).toLongLong();
     r.effectiveOn = QDate::fromString(q.value(2).toString(), Qt::ISODate);
     r.value10 = q.value(3).toInt();
-    r.suffix = q.value(4).toString();
     return r;
 }
 
 const char RevisionColumns[] =
-    "SELECT HandicapID, IndividualID, EffectiveOn, Value10, Suffix FROM Revision";
+    "SELECT HandicapID, IndividualID, EffectiveOn, Value10 FROM Revision";
 
 } // namespace
 
@@ -260,26 +258,26 @@ void Store::addFacility(const Facility &f)
     run(q);
 }
 
-void Store::addCourse(const Course &c)
+void Store::addCourse(const Course &c, const QList<Hole> &layout)
 {
     QSqlQuery &q = statement("INSERT INTO Course VALUES (?, ?, ?, ?)");
     bind(q, {c.id, c.facilityId, c.name, c.statusTypeId});
     run(q);
-}
-
-void Store::addTee(const Tee &t, const QList<Hole> &holes)
-{
-    QSqlQuery &q = statement(
-        "INSERT INTO Tee VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    bind(q, {t.id, t.courseId, t.genderTypeId, t.colorName, t.yardage, t.par, t.rating10, t.slope,
-             t.front9Par, t.front9Rating10, t.front9Slope, t.back9Par, t.back9Rating10,
-             t.back9Slope});
-    run(q);
-    QSqlQuery &h = statement("INSERT INTO Hole VALUES (?, ?, ?, ?, ?)");
-    for (const Hole &hole : holes) {
-        bind(h, {t.id, hole.number, hole.par, hole.yardage, hole.handicap});
+    QSqlQuery &h = statement("INSERT INTO CourseHole VALUES (?, ?, ?, ?, ?)");
+    for (const Hole &hole : layout) {
+        bind(h, {c.id, hole.number, hole.par, hole.yardage, hole.handicap});
         run(h);
     }
+}
+
+void Store::addTee(const Tee &t)
+{
+    QSqlQuery &q = statement(
+        "INSERT INTO Tee VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bind(q, {t.id, t.courseId, t.genderTypeId, t.colorName, t.scale, t.yardage, t.par, t.rating10,
+             t.slope, t.front9Par, t.front9Rating10, t.front9Slope, t.back9Par, t.back9Rating10,
+             t.back9Slope});
+    run(q);
 }
 
 void Store::addGolfer(const Golfer &g)
@@ -319,12 +317,10 @@ qint64 Store::addScore(const Score &s, const QList<HoleScore> &holes)
     if (!run(q))
         return 0;
     const qint64 id = q.lastInsertId().toLongLong();
-    QSqlQuery &h = statement(
-        "INSERT INTO HoleScore VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QSqlQuery &h = statement("INSERT INTO HoleScore VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const HoleScore &hole : holes) {
-        bind(h, {id, hole.number, hole.par, hole.gross, hole.putts, hole.yardage, hole.firOpp,
-                 hole.fir, hole.firMiss, hole.firMissR, hole.firMissL, hole.firMissS,
-                 hole.firMissLN});
+        bind(h, {id, hole.number, hole.par, hole.gross, hole.putts, hole.yardage,
+                 int(hole.fairway)});
         run(h);
     }
     return id;
@@ -339,8 +335,8 @@ void Store::markReplaced(qint64 scoreId)
 
 void Store::addRevision(const Revision &r)
 {
-    QSqlQuery &q = statement("INSERT INTO Revision VALUES (?, ?, ?, ?, ?)");
-    bind(q, {r.handicapId, r.individualId, isoDate(r.effectiveOn), r.value10, r.suffix});
+    QSqlQuery &q = statement("INSERT INTO Revision VALUES (?, ?, ?, ?)");
+    bind(q, {r.handicapId, r.individualId, isoDate(r.effectiveOn), r.value10});
     run(q);
 }
 
@@ -509,8 +505,10 @@ std::optional<Tee> Store::tee(qint64 id)
 
 QList<Hole> Store::holes(qint64 teeId)
 {
+    // A tee plays the course's holes at its own share of their full length.
     QSqlQuery &q = statement(
-        "SELECT HoleNumber, Par, Yardage, Handicap FROM Hole WHERE TeeID = ? ORDER BY HoleNumber");
+        "SELECT h.HoleNumber, h.Par, h.Length * t.Scale / 100, h.Handicap FROM Tee t"
+        " JOIN CourseHole h ON h.CourseID = t.CourseID WHERE t.TeeID = ? ORDER BY h.HoleNumber");
     bind(q, {teeId});
     QList<Hole> result;
     if (run(q)) {
@@ -536,21 +534,11 @@ QList<ScoreListing> Store::scores(qint64 individualId)
     return result;
 }
 
-std::optional<ScoreListing> Store::score(qint64 scoreId)
-{
-    static const QByteArray sql = QByteArray(ScoreColumns) + " WHERE s.ScoreID = ?";
-    QSqlQuery &q = statement(sql.constData());
-    bind(q, {scoreId});
-    if (!run(q) || !q.next())
-        return std::nullopt;
-    return readScoreListing(q);
-}
-
 QList<HoleScore> Store::holeScores(qint64 scoreId)
 {
     QSqlQuery &q = statement(
-        "SELECT HoleNumber, Par, Gross, Putts, Yardage, FirOpp, Fir, FirMiss, FirMissR, FirMissL,"
-        " FirMissS, FirMissLN FROM HoleScore WHERE ScoreID = ? ORDER BY HoleNumber");
+        "SELECT HoleNumber, Par, Gross, Putts, Yardage, Fairway FROM HoleScore WHERE ScoreID = ?"
+        " ORDER BY HoleNumber");
     bind(q, {scoreId});
     QList<HoleScore> result;
     if (run(q)) {
@@ -561,13 +549,7 @@ QList<HoleScore> Store::holeScores(qint64 scoreId)
             h.gross = q.value(2).toInt();
             h.putts = q.value(3).toInt();
             h.yardage = q.value(4).toInt();
-            h.firOpp = q.value(5).toBool();
-            h.fir = q.value(6).toBool();
-            h.firMiss = q.value(7).toBool();
-            h.firMissR = q.value(8).toBool();
-            h.firMissL = q.value(9).toBool();
-            h.firMissS = q.value(10).toBool();
-            h.firMissLN = q.value(11).toBool();
+            h.fairway = Fairway(q.value(5).toInt());
             result.append(h);
         }
     }

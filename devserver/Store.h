@@ -25,8 +25,9 @@ public:
     bool commit();
 
     void addFacility(const Facility &facility);
-    void addCourse(const Course &course);
-    void addTee(const Tee &tee, const QList<Hole> &holes);
+    // The layout: the course's holes at full length, which every tee scales.
+    void addCourse(const Course &course, const QList<Hole> &layout);
+    void addTee(const Tee &tee);
     void addGolfer(const Golfer &golfer);
     void addAccount(const Account &account);
     void addFavorite(qint64 individualId, qint64 courseId, bool isHome);
@@ -54,7 +55,6 @@ public:
     QList<Hole> holes(qint64 teeId);
 
     QList<ScoreListing> scores(qint64 individualId); // newest first, replaced ones left out
-    std::optional<ScoreListing> score(qint64 scoreId);
     QList<HoleScore> holeScores(qint64 scoreId);
 
 private:
