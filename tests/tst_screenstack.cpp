@@ -78,6 +78,8 @@ private slots:
     void navigationButtons();
     void unavailableScreenIsRefusedClearly();
     void hardwareBackPopsThenQuits();
+    void placeholderRule_data();
+    void placeholderRule();
     void coveredScreenGetsNoAnswer_data();
     void coveredScreenGetsNoAnswer();
 
@@ -202,6 +204,40 @@ void TestScreenStack::hardwareBackPopsThenQuits()
     QCoreApplication::sendEvent(&window, &press);
     QCoreApplication::sendEvent(&window, &release);
     QCOMPARE(quit.count(), 1);
+}
+
+void TestScreenStack::placeholderRule_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed"); // what the member types while the field has focus; "-" for nothing
+    QTest::addColumn<QString>("afterFocus");
+    QTest::addColumn<QString>("afterLeaving");
+    QTest::newRow("tapping in empties the placeholder") << "Enter User Name" << "-" << "" << "Enter User Name";
+    QTest::newRow("leaving with text keeps it") << "Enter User Name" << "pat@example.com" << "" << "pat@example.com";
+    QTest::newRow("other text is kept on focus") << "pat" << "-" << "pat" << "pat";
+    QTest::newRow("emptied field gets the placeholder back") << "pat" << "" << "pat" << "Enter User Name";
+    QTest::newRow("typing the placeholder itself") << "Enter User Name" << "Enter User Name" << "" << "Enter User Name";
+}
+
+void TestScreenStack::placeholderRule()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterFocus);
+    QFETCH(QString, afterLeaving);
+    m_app->stack()->push("Fresh");
+    Control field("i_UserName", m_app->stack()->current());
+    field.setPlaceholder("Enter User Name");
+    field.setText(before);
+    field.focusIn();
+    QCOMPARE(field.text(), afterFocus);
+    if (typed != "-")
+        field.setText(typed);
+    field.focusOut();
+    QCOMPARE(field.text(), afterLeaving);
+    // A field holding exactly its placeholder empties the next time it gains focus.
+    field.focusIn();
+    QCOMPARE(field.text(), afterLeaving == "Enter User Name" ? QString() : afterLeaving);
 }
 
 void TestScreenStack::coveredScreenGetsNoAnswer_data()
