@@ -1,0 +1,629 @@
+// The member session against the scripted test server: sign-in, the saved
+// login and token, the member's details and home course.
+#include "DAO.h"
+#include "Individual.h"
+#include "SecureStore.h"
+#include "ServerRequest.h"
+#include "TestEnv.h"
+#include "TestServer.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TestServer::Answer)
+
+namespace {
+
+const QString kSignIn = "/authenticate/ajax/login.asp";
+const QString kDetails = "/golfers/includes/fetch_user_detail.asp";
+const QString kCourses = "/golf-course/includes/fetch_course_search.asp";
+
+const QByteArray kSignedIn = "{\"ReturnNumber\":1,\"IndividualID\":4711,\"AuthToken\":\"tok-123\"}";
+const QByteArray kDetailsAnswer = "{\"UserDetail\":[{"
+        "\"NetworkID\":\"1234567\",\"UserFirstName\":\"Ann\",\"UserLastName\":\"O'Neil\",\"UserProfileName\":\"Ann O.\","
+        "\"UserGender\":\"F\",\"UserCulture\":\"fr_CA\",\"UserHandicapClubID\":\"88\",\"UserHandicapClubName\":\"Pine Valley GC\","
+        "\"UserHandicapTypeName\":\"USGA Handicap Index\",\"UserHandicapValue\":\"12.3\",\"UserHandicapDisplay\":\"12.3\","
+        "\"UserHandicapRevisionDate\":\"3/1/2026\",\"UserHandicapTrendDisplay\":\"down\",\"UserHandicapAssociation\":\"CGA\","
+        "\"ClubManagementGroupID\":142}]}";
+const QByteArray kCoursesAnswer = "{\"Results\":["
+        "{\"CourseID\":10,\"CourseName\":\"North\",\"IsMyHomeCourse\":\"False\"},"
+        "{\"CourseID\":20,\"CourseName\":\"Pine & Oak\",\"IsMyHomeCourse\":\"True\"}]}";
+
+// Reads the database file directly, apart from the DAO the session uses.
+QList<QVariantList> rows(const QString &file, const QString &sql)
+{
+    QList<QVariantList> out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql)) {
+                while (q.next()) {
+                    QVariantList row;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        row << q.value(i);
+                    out << row;
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase("raw");
+    return out;
+}
+
+} // namespace
+
+class TestIndividual : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void authorize_data();
+    void authorize();
+    void signOutRemovesAccountWithoutRequest();
+    void signInIdForms_data();
+    void signInIdForms();
+    void signInThatCannotBeSent_data();
+    void signInThatCannotBeSent();
+    void memberDetails_data();
+    void memberDetails();
+    void homeCourse_data();
+    void homeCourse();
+    void freshSessionLoadsWhatSignInStored();
+    void fetchAuthUserWithNothingSaved();
+    void savedPasswordComesFromKeystore_data();
+    void savedPasswordComesFromKeystore();
+    void destroyedSessionDropsItsCallback();
+
+private:
+    ServerAccess access() { return ServerAccess{m_nam.get(), m_server->base(), "4217"}; }
+    Individual *newSession() { return new Individual(access(), m_owner.get()); }
+    QList<QVariantList> db(const QString &sql) { return rows(m_env->databaseFile(), sql); }
+    // Waits until none of the session's requests is pending any more, then
+    // lets queued work run: a late second callback would have come by then.
+    void waitUntilIdle(Individual *session);
+    void saveEarlierAccount();
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<RecordingNetworkAccessManager> m_nam;
+    std::unique_ptr<QObject> m_owner; // stands in for the screen
+};
+
+void TestIndividual::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.loadData();
+    QVERIFY(SecureStore::remove(DAO::SavedPasswordKey));
+    m_server = std::make_unique<TestServer>();
+    QVERIFY(m_server->isListening());
+    m_nam = std::make_unique<RecordingNetworkAccessManager>();
+    m_owner = std::make_unique<QObject>();
+}
+
+void TestIndividual::cleanup()
+{
+    m_owner.reset();
+    m_nam.reset();
+    m_server.reset();
+    m_env.reset();
+}
+
+void TestIndividual::waitUntilIdle(Individual *session)
+{
+    auto idle = [session] {
+        const auto requests = session->findChildren<ServerRequest *>();
+        return std::all_of(requests.begin(), requests.end(),
+                           [](ServerRequest *r) { return r->pendingCount() == 0; });
+    };
+    QTRY_VERIFY(idle());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
+}
+
+void TestIndividual::saveEarlierAccount()
+{
+    DAO dao;
+    dao.upd_AuthUser(1, "old@example.com", "old pw");
+    dao.upd_Individual(1, 100, "Old", "Member", "Old M.", "M", "en_US");
+}
+
+void TestIndividual::authorize_data()
+{
+    QTest::addColumn<bool>("savedBefore");   // an earlier member's login is stored
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<TestServer::Answer>("signIn");
+    QTest::addColumn<TestServer::Answer>("details");
+    QTest::addColumn<bool>("isAuth");
+    QTest::addColumn<QString>("authMsg");
+    QTest::addColumn<QString>("storedUser");  // AuthUser afterwards; empty: no row
+    QTest::addColumn<QString>("storedToken"); // AuthToken afterwards; empty: no row
+    QTest::addColumn<QString>("cardClub");    // Handicap.ClubName afterwards; empty: no card
+    QTest::addColumn<QString>("tutorialOff");
+
+    const auto ok = TestServer::reply(kSignedIn);
+    const auto details = TestServer::reply(kDetailsAnswer);
+    const QString notSaved = Individual::MsgNotSaved;
+    const QString noConnection = Individual::MsgNoConnection;
+
+    QTest::newRow("success") << false << "ann@example.com" << "pw'1" << ok << details << true
+                             << notSaved << "ann@example.com" << "tok-123" << "Pine Valley GC" << "1";
+    QTest::newRow("success coded as texts")
+        << true << "ann@example.com" << "pw'1"
+        << TestServer::reply("{\"ReturnNumber\":\"1\",\"IndividualID\":\"4711\",\"AuthToken\":\"tok-123\"}")
+        << details << true << QString() << "ann@example.com" << "tok-123" << "Pine Valley GC" << "1";
+    QTest::newRow("account not found, 12123")
+        << true << "nobody@example.com" << "pw" << TestServer::reply("{\"ReturnNumber\":12123}") << details
+        << false << "The member account was not found." << "old@example.com" << "" << "" << "";
+    QTest::newRow("wrong password, 12124 as text")
+        << true << "ann@example.com" << "bad" << TestServer::reply("{\"ReturnNumber\":\"12124\"}") << details
+        << false << "The password you entered is not correct." << "old@example.com" << "" << "" << "";
+    QTest::newRow("another code keeps the message")
+        << false << "ann@example.com" << "pw" << TestServer::reply("{\"ReturnNumber\":3,\"ReturnDescription\":\"x\"}")
+        << details << false << notSaved << "" << "" << "" << "";
+    QTest::newRow("no code at all") << false << "ann@example.com" << "pw"
+                                    << TestServer::reply("{\"IndividualID\":4711,\"AuthToken\":\"t\"}") << details
+                                    << false << notSaved << "" << "" << "" << "";
+    QTest::newRow("sign-in answer not JSON")
+        << true << "ann@example.com" << "pw" << TestServer::reply("<html>busy</html>") << details << false
+        << QString() << "old@example.com" << "" << "" << "";
+    QTest::newRow("fault: HTTP 500") << true << "ann@example.com" << "pw" << TestServer::reply("{}", 500)
+                                     << details << false << noConnection << "old@example.com" << "" << "" << "";
+    QTest::newRow("fault: dropped connection")
+        << false << "ann@example.com" << "pw" << TestServer::drop() << details << false << noConnection << ""
+        << "" << "" << "";
+    QTest::newRow("empty user name with a password is sent")
+        << false << "" << "pw" << TestServer::reply("{\"ReturnNumber\":12123}") << details << false
+        << "The member account was not found." << "" << "" << "" << "";
+    QTest::newRow("details fault after sign-in")
+        << false << "ann@example.com" << "pw" << ok << TestServer::reply("", 500) << true << noConnection
+        << "ann@example.com" << "tok-123" << "" << "1";
+    QTest::newRow("details not JSON after sign-in")
+        << false << "ann@example.com" << "pw" << ok << TestServer::reply("oops") << true << notSaved
+        << "ann@example.com" << "tok-123" << "" << "1";
+    QTest::newRow("details without a record after sign-in")
+        << false << "ann@example.com" << "pw" << ok << TestServer::reply("{\"UserDetail\":[]}") << true
+        << notSaved << "ann@example.com" << "tok-123" << "" << "1";
+}
+
+void TestIndividual::authorize()
+{
+    QFETCH(bool, savedBefore);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(TestServer::Answer, signIn);
+    QFETCH(TestServer::Answer, details);
+    QFETCH(bool, isAuth);
+    QFETCH(QString, authMsg);
+    QFETCH(QString, storedUser);
+    QFETCH(QString, storedToken);
+    QFETCH(QString, cardClub);
+    QFETCH(QString, tutorialOff);
+
+    if (savedBefore)
+        saveEarlierAccount();
+    m_server->script(kSignIn, signIn);
+    m_server->script(kDetails, details);
+    m_server->script(kCourses, TestServer::reply(kCoursesAnswer));
+
+    Individual *session = newSession();
+    session->fetchAuthUser(); // as the screens do; with nothing saved it sets the message
+    if (authMsg.isNull())
+        authMsg = session->AuthMsg; // the case keeps whatever the message was
+
+    int callbacks = 0;
+    QString cardAtCallback;
+    bool detailsSentBeforeCallback = false;
+    session->Authorize(user, password, [&] {
+        ++callbacks;
+        cardAtCallback = db("SELECT ClubName FROM Handicap").value(0).value(0).toString();
+        detailsSentBeforeCallback = !m_server->requestsTo(kDetails).isEmpty();
+    });
+    QCOMPARE(callbacks, 0);
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+
+    // Qt's HTTP layer itself sends a request again when the connection drops
+    // before any answer; the session sends it once.
+    const auto signIns = m_server->requestsTo(kSignIn);
+    if (signIn.kind == TestServer::Answer::Drop)
+        QVERIFY(!signIns.isEmpty());
+    else
+        QCOMPARE(signIns.size(), 1);
+    QCOMPARE(signIns.first().value("emailAddress"), user);
+    QCOMPARE(signIns.first().value("password"), password);
+    QCOMPARE(m_nam->sent().first().url.path(), kSignIn);
+
+    QCOMPARE(session->isAuth, isAuth);
+    QCOMPARE(session->AuthMsg, authMsg);
+    QCOMPARE(db("SELECT UserName FROM AuthUser").value(0).value(0).toString(), storedUser);
+    QCOMPARE(db("SELECT AuthToken FROM AuthToken").value(0).value(0).toString(), storedToken);
+    QCOMPARE(db("SELECT ClubName FROM Handicap").value(0).value(0).toString(), cardClub);
+    QCOMPARE(DAO().getUtilityType("IsTutorialOff"), tutorialOff);
+
+    if (isAuth) {
+        // The callback waited for the details refresh; the courses refresh ran too.
+        QVERIFY(detailsSentBeforeCallback);
+        QCOMPARE(cardAtCallback, cardClub);
+        QCOMPARE(session->IndividualID, 4711);
+        QCOMPARE(session->AuthToken, QString("tok-123"));
+        QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or("<none>"), password);
+        QCOMPARE(db("SELECT Password FROM AuthUser").value(0).value(0).toString(), QString(""));
+        QCOMPARE(m_server->requestsTo(kCourses).size(), 1);
+        QCOMPARE(DAO().getUtilityType("DefaultCourseID"), QString("20"));
+        QCOMPARE(DAO().getUtilityType("DefaultCourseName"), QString("Pine & Oak"));
+        QCOMPARE(DAO().getUtilityType("IsIndividualLoaded"), QString(cardClub.isEmpty() ? "0" : "1"));
+    } else {
+        QCOMPARE(m_nam->sent().size(), 1); // no details or courses refresh
+        if (savedBefore)
+            QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or("<none>"), QString("old pw"));
+    }
+}
+
+void TestIndividual::signOutRemovesAccountWithoutRequest()
+{
+    saveEarlierAccount();
+    DAO dao;
+    dao.upd_AuthToken(1, "tok-old");
+    dao.upd_Handicap(1, 88, "Club", "USGA Handicap Index", "1", "1", "", "", "", 142);
+    dao.setUtilityType("IsTutorialOff", "1");
+    dao.setUtilityType("DefaultCourseID", "20");
+
+    Individual *session = newSession();
+    session->fetchAuthUser();
+    session->isAuth = true;
+    int callbacks = 0;
+    session->Authorize("", "", [&] { ++callbacks; });
+    QCOMPARE(callbacks, 1); // before Authorize returned
+    QVERIFY(!session->isAuth);
+    QVERIFY(m_nam->sent().isEmpty());
+
+    for (const char *table : {"AuthToken", "AuthUser", "Individual", "Handicap"})
+        QCOMPARE(db(QString("SELECT count(*) FROM %1").arg(table)).value(0).value(0).toInt(), 0);
+    QVERIFY(!SecureStore::read(DAO::SavedPasswordKey).has_value());
+    QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString("0"));
+    QCOMPARE(dao.getUtilityType("DefaultCourseID"), QString("20"));
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+    QVERIFY(m_nam->sent().isEmpty());
+}
+
+void TestIndividual::signInIdForms_data()
+{
+    QTest::addColumn<QByteArray>("id"); // the JSON value of IndividualID
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("number") << QByteArray("4711") << 4711;
+    QTest::newRow("text of digits") << QByteArray("\"4711\"") << 4711;
+    QTest::newRow("digits then letters") << QByteArray("\"12ab\"") << 12;
+    QTest::newRow("number with a fraction") << QByteArray("4711.0") << 4711;
+    QTest::newRow("no digits") << QByteArray("\"ab12\"") << 0;
+}
+
+void TestIndividual::signInIdForms()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(int, expected);
+
+    m_server->script(kSignIn, TestServer::reply("{\"ReturnNumber\":1,\"AuthToken\":\"t\",\"IndividualID\":" + id + "}"));
+    m_server->setDefaultAnswer(TestServer::reply("{\"UserDetail\":[],\"Results\":[]}"));
+    Individual *session = newSession();
+    bool done = false;
+    session->Authorize("ann@example.com", "pw", [&] { done = true; });
+    QTRY_VERIFY(done);
+    waitUntilIdle(session);
+
+    QCOMPARE(session->IndividualID, expected);
+    QCOMPARE(db("SELECT IndividualID FROM AuthUser"), (QList<QVariantList>{{expected}}));
+    QCOMPARE(db("SELECT IndividualID FROM AuthToken"), (QList<QVariantList>{{expected}}));
+    QCOMPARE(m_server->requestsTo(kDetails).value(0).value("userID"), QString::number(expected));
+    QCOMPARE(m_server->requestsTo(kCourses).value(0).value("userID"), QString::number(expected));
+}
+
+void TestIndividual::signInThatCannotBeSent_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("withNetwork");
+
+    QTest::newRow("plain http to another host") << "http://golf.example" << true;
+    QTest::newRow("no network manager") << "" << false;
+}
+
+void TestIndividual::signInThatCannotBeSent()
+{
+    QFETCH(QString, base);
+    QFETCH(bool, withNetwork);
+
+    ServerAccess server = access();
+    if (!base.isEmpty())
+        server.serverBase = base;
+    if (!withNetwork)
+        server.network = nullptr;
+    auto *session = new Individual(server, m_owner.get());
+    int callbacks = 0;
+    session->Authorize("ann@example.com", "pw", [&] { ++callbacks; });
+    QCOMPARE(callbacks, 0); // it ends like a fault: after the call returned
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+    QCOMPARE(session->AuthMsg, QString(Individual::MsgCannotConnect));
+    QVERIFY(!session->isAuth);
+    QVERIFY(m_nam->sent().isEmpty());
+    QCOMPARE(db("SELECT count(*) FROM AuthUser").value(0).value(0).toInt(), 0);
+}
+
+void TestIndividual::memberDetails_data()
+{
+    QTest::addColumn<TestServer::Answer>("answer");
+    QTest::addColumn<QVariantList>("member"); // Individual row; empty: none stored
+    QTest::addColumn<QVariantList>("card");   // Handicap row; empty: none stored
+    QTest::addColumn<QString>("authMsg");
+
+    const QVariant null = QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("full record")
+        << TestServer::reply(kDetailsAnswer)
+        << QVariantList{4711, 1234567, "Ann", "O'Neil", "Ann O.", "F", "fr_CA"}
+        << QVariantList{4711, 88, "Pine Valley GC", "USGA Handicap Index", "12.3", "12.3", "3/1/2026", "down",
+                        "CGA", 142}
+        << "";
+    QTest::newRow("missing fields are NULL columns")
+        << TestServer::reply("{\"UserDetail\":[{\"UserLastName\":\"Solo\",\"UserHandicapDisplay\":\"N/A\"}]}")
+        << QVariantList{4711, 0, null, "Solo", null, null, null}
+        << QVariantList{4711, 0, null, null, null, "N/A", null, null, null, 0} << "";
+    QTest::newRow("null fields are NULL columns")
+        << TestServer::reply("{\"UserDetail\":[{\"UserFirstName\":null,\"NetworkID\":null,\"ClubManagementGroupID\":null}]}")
+        << QVariantList{4711, 0, null, null, null, null, null}
+        << QVariantList{4711, 0, null, null, null, null, null, null, null, 0} << "";
+    QTest::newRow("numbers and texts the other way round")
+        << TestServer::reply("{\"UserDetail\":[{\"NetworkID\":\"123abc\",\"UserFirstName\":7,\"UserHandicapClubID\":55.0,"
+        "\"UserHandicapValue\":12.5,\"UserHandicapDisplay\":\"+1.2\",\"ClubManagementGroupID\":\"142.9\"}]}")
+        << QVariantList{4711, 123, "7", null, null, null, null}
+        << QVariantList{4711, 55, null, null, "12.5", "+1.2", null, null, null, 142} << "";
+    QTest::newRow("group id not numeric")
+        << TestServer::reply("{\"UserDetail\":[{\"ClubManagementGroupID\":\"142a\",\"UserHandicapClubID\":\"x9\"}]}")
+        << QVariantList{4711, 0, null, null, null, null, null}
+        << QVariantList{4711, 0, null, null, null, null, null, null, null, 0} << "";
+    QTest::newRow("only the first record counts")
+        << TestServer::reply("{\"UserDetail\":[{\"UserFirstName\":\"First\"},{\"UserFirstName\":\"Second\"}]}")
+        << QVariantList{4711, 0, "First", null, null, null, null}
+        << QVariantList{4711, 0, null, null, null, null, null, null, null, 0} << "";
+    QTest::newRow("not JSON") << TestServer::reply("<html/>") << QVariantList{} << QVariantList{} << "";
+    QTest::newRow("UserDetail empty") << TestServer::reply("{\"UserDetail\":[]}") << QVariantList{}
+                                      << QVariantList{} << "";
+    QTest::newRow("UserDetail missing") << TestServer::reply("{\"Results\":[{}]}") << QVariantList{}
+                                        << QVariantList{} << "";
+    QTest::newRow("first element not a record") << TestServer::reply("{\"UserDetail\":[\"Ann\"]}")
+                                                << QVariantList{} << QVariantList{} << "";
+    QTest::newRow("fault") << TestServer::reply("", 404) << QVariantList{} << QVariantList{}
+                           << Individual::MsgNoConnection;
+}
+
+void TestIndividual::memberDetails()
+{
+    QFETCH(TestServer::Answer, answer);
+    QFETCH(QVariantList, member);
+    QFETCH(QVariantList, card);
+    QFETCH(QString, authMsg);
+
+    m_server->script(kDetails, answer);
+    Individual *session = newSession();
+    int callbacks = 0;
+    session->UpdateIndividual(4711, [&] { ++callbacks; });
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+
+    const auto storedMember = db("SELECT * FROM Individual");
+    const auto storedCard = db("SELECT * FROM Handicap");
+    QCOMPARE(storedMember.value(0), member);
+    QCOMPARE(storedCard.value(0), card);
+    for (int i = 0; i < member.size(); ++i) // NULL, not an empty text
+        QCOMPARE(storedMember.value(0).value(i).isNull(), member.value(i).isNull());
+    for (int i = 0; i < card.size(); ++i)
+        QCOMPARE(storedCard.value(0).value(i).isNull(), card.value(i).isNull());
+    QCOMPARE(DAO().getUtilityType("IsIndividualLoaded"), QString(member.isEmpty() ? "0" : "1"));
+    QCOMPARE(session->AuthMsg, authMsg);
+    if (!member.isEmpty()) {
+        QCOMPARE(session->NetworkID, member.at(1).toInt());
+        QCOMPARE(session->FirstName, member.at(2).toString());
+        QCOMPARE(session->ClubManagementGroupID, card.at(9).toInt());
+        QCOMPARE(session->HandicapDisplay, card.at(5).toString());
+    }
+}
+
+void TestIndividual::homeCourse_data()
+{
+    QTest::addColumn<TestServer::Answer>("answer");
+    QTest::addColumn<QString>("courseId");   // DefaultCourseID afterwards
+    QTest::addColumn<QString>("courseName"); // DefaultCourseName afterwards
+    QTest::addColumn<bool>("courseTableEmptied");
+    QTest::addColumn<QString>("authMsg");
+
+    // Every case starts with an earlier member's home course, "5" "Old Links".
+    QTest::newRow("last marked home course wins")
+        << TestServer::reply("{\"Results\":["
+        "{\"CourseID\":11,\"CourseName\":\"First\",\"IsMyHomeCourse\":\"True\"},"
+        "{\"CourseID\":12,\"CourseName\":\"Between\",\"IsMyHomeCourse\":\"False\"},"
+        "{\"CourseID\":\"13\",\"CourseName\":\"Last \\\"One\\\"\",\"IsMyHomeCourse\":\"True\"}]}")
+        << "13" << "Last \"One\"" << true << "";
+    QTest::newRow("none marked keeps the earlier default")
+        << TestServer::reply("{\"Results\":[{\"CourseID\":11,\"CourseName\":\"First\",\"IsMyHomeCourse\":\"False\"}]}")
+        << "5" << "Old Links" << true << "";
+    QTest::newRow("only the exact text True marks it")
+        << TestServer::reply("{\"Results\":[{\"CourseID\":11,\"CourseName\":\"A\",\"IsMyHomeCourse\":\"true\"},"
+        "{\"CourseID\":12,\"CourseName\":\"B\",\"IsMyHomeCourse\":\"True \"},{\"CourseID\":13,\"CourseName\":\"C\"}]}")
+        << "5" << "Old Links" << true << "";
+    QTest::newRow("no courses") << TestServer::reply("{\"Results\":[]}") << "5" << "Old Links" << true << "";
+    QTest::newRow("Results missing") << TestServer::reply("{}") << "5" << "Old Links" << true << "";
+    QTest::newRow("not JSON") << TestServer::reply("Results") << "5" << "Old Links" << false << "";
+    QTest::newRow("fault") << TestServer::drop() << "5" << "Old Links" << false
+                           << Individual::MsgNoConnection;
+}
+
+void TestIndividual::homeCourse()
+{
+    QFETCH(TestServer::Answer, answer);
+    QFETCH(QString, courseId);
+    QFETCH(QString, courseName);
+    QFETCH(bool, courseTableEmptied);
+    QFETCH(QString, authMsg);
+
+    DAO dao;
+    dao.setUtilityType("DefaultCourseID", "5");
+    dao.setUtilityType("DefaultCourseName", "Old Links");
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "fill");
+        raw.setDatabaseName(m_env->databaseFile());
+        QVERIFY(raw.open());
+        QSqlQuery(raw).exec("INSERT INTO Course (CourseID, CourseName) VALUES (5, 'Old Links')");
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("fill");
+
+    m_server->script(kCourses, answer);
+    Individual *session = newSession();
+    int callbacks = 0;
+    session->UpdateCourses(4711, [&] { ++callbacks; });
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+
+    QCOMPARE(m_server->requestsTo(kCourses).value(0).rawQuery, QString("isMobile=1&userID=4711"));
+    QCOMPARE(dao.getUtilityType("DefaultCourseID"), courseId);
+    QCOMPARE(dao.getUtilityType("DefaultCourseName"), courseName);
+    QCOMPARE(db("SELECT count(*) FROM Course").value(0).value(0).toInt(), courseTableEmptied ? 0 : 1);
+    QCOMPARE(session->AuthMsg, authMsg);
+}
+
+void TestIndividual::freshSessionLoadsWhatSignInStored()
+{
+    m_server->script(kSignIn, TestServer::reply(kSignedIn));
+    m_server->script(kDetails, TestServer::reply(kDetailsAnswer));
+    m_server->script(kCourses, TestServer::reply(kCoursesAnswer));
+    Individual *signingIn = newSession();
+    bool done = false;
+    signingIn->Authorize("ann@example.com", "p&w \"ü\"", [&] { done = true; });
+    QTRY_VERIFY(done);
+    waitUntilIdle(signingIn);
+
+    // Another screen's session finds everything in the database.
+    Individual *other = newSession();
+    other->fetchAuthUser();
+    QCOMPARE(other->IndividualID, 4711);
+    QCOMPARE(other->UserName, QString("ann@example.com"));
+    QCOMPARE(other->Password, QString("p&w \"ü\""));
+    QVERIFY(other->AuthToken.isEmpty());
+    other->fetchAuthToken();
+    QCOMPARE(other->AuthToken, QString("tok-123"));
+    other->fetchIndividual(other->IndividualID);
+    QCOMPARE(other->NetworkID, 1234567);
+    QCOMPARE(other->FirstName, QString("Ann"));
+    QCOMPARE(other->LastName, QString("O'Neil"));
+    QCOMPARE(other->ProfileName, QString("Ann O."));
+    QCOMPARE(other->Gender, QString("F"));
+    QCOMPARE(other->Culture, QString("fr_CA"));
+    QCOMPARE(other->ClubID, 88);
+    QCOMPARE(other->ClubName, QString("Pine Valley GC"));
+    QCOMPARE(other->HandicapType, QString("USGA Handicap Index"));
+    QCOMPARE(other->HandicapValue, QString("12.3"));
+    QCOMPARE(other->HandicapDisplay, QString("12.3"));
+    QCOMPARE(other->HandicapRevision, QString("3/1/2026"));
+    QCOMPARE(other->HandicapTrend, QString("down"));
+    QCOMPARE(other->Association, QString("CGA"));
+    QCOMPARE(other->ClubManagementGroupID, 142);
+    QVERIFY(!other->isAuth); // only the object that signed in is signed in
+
+    // An id with no rows leaves what was loaded.
+    other->fetchIndividual(999);
+    QCOMPARE(other->FirstName, QString("Ann"));
+    QCOMPARE(other->ClubName, QString("Pine Valley GC"));
+}
+
+void TestIndividual::fetchAuthUserWithNothingSaved()
+{
+    Individual *session = newSession();
+    session->fetchAuthUser();
+    QCOMPARE(session->AuthMsg, QString("Credentials have not been saved."));
+    QCOMPARE(session->IndividualID, 0);
+    QVERIFY(session->UserName.isEmpty());
+
+    session->IndividualID = 42; // the fields stay as they are
+    session->UserName = "kept";
+    session->fetchAuthUser();
+    QCOMPARE(session->IndividualID, 42);
+    QCOMPARE(session->UserName, QString("kept"));
+}
+
+void TestIndividual::savedPasswordComesFromKeystore_data()
+{
+    QTest::addColumn<QString>("column");   // the AuthUser Password column (an older database)
+    QTest::addColumn<QString>("keystore"); // the SavedPassword entry; null: none
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("keystore") << "" << "from 'keystore'" << "from 'keystore'";
+    QTest::newRow("keystore over an old column") << "old column" << "from keystore" << "from keystore";
+    QTest::newRow("older database only") << "old column" << QString() << "old column";
+    QTest::newRow("neither") << "" << QString() << "";
+}
+
+void TestIndividual::savedPasswordComesFromKeystore()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, keystore);
+    QFETCH(QString, expected);
+
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "fill");
+        raw.setDatabaseName(m_env->databaseFile());
+        QVERIFY(raw.open());
+        QSqlQuery q(raw);
+        q.prepare("INSERT INTO AuthUser (IndividualID, UserName, Password) VALUES (7, 'ann', ?)");
+        q.addBindValue(column);
+        QVERIFY(q.exec());
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("fill");
+    if (!keystore.isNull())
+        QVERIFY(SecureStore::write(DAO::SavedPasswordKey, keystore));
+
+    Individual *session = newSession();
+    session->fetchAuthUser();
+    QCOMPARE(session->IndividualID, 7);
+    QCOMPARE(session->UserName, QString("ann"));
+    QCOMPARE(session->Password, expected);
+    QVERIFY(session->AuthMsg.isEmpty());
+}
+
+void TestIndividual::destroyedSessionDropsItsCallback()
+{
+    // The screen goes away while the details refresh is on its way.
+    m_server->script(kSignIn, TestServer::reply(kSignedIn));
+    m_server->script(kDetails, TestServer::hold());
+    m_server->script(kCourses, TestServer::hold());
+    Individual *session = newSession();
+    int callbacks = 0;
+    session->Authorize("ann@example.com", "pw", [&] { ++callbacks; });
+    QVERIFY(m_server->waitForRequests(3));
+    m_owner.reset();
+
+    ServerRequest probe(access(), nullptr);
+    bool answered = false;
+    probe.send("/probe", {}, 5, [&](const QString &) { answered = true; }, [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QCOMPARE(callbacks, 0);
+    QCOMPARE(db("SELECT UserName FROM AuthUser").value(0).value(0).toString(), QString("ann@example.com"));
+}
+
+QTEST_GUILESS_MAIN(TestIndividual)
+#include "tst_individual.moc"
