@@ -11,6 +11,7 @@ private slots:
     void initTestCase() { m_env = std::make_unique<TestEnv>(); }
     void cleanupTestCase() { m_env.reset(); }
 
+    void withoutKeystoreKeepsForThisRunOnly();
     void writeReadRemove();
     void valuesRoundTrip_data();
     void valuesRoundTrip();
@@ -20,8 +21,22 @@ private:
     std::unique_ptr<TestEnv> m_env;
 };
 
+void TestSecureStore::withoutKeystoreKeepsForThisRunOnly()
+{
+    // Run a second time with no Secret Service reachable (see CMakeLists).
+    if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") != "1")
+        QSKIP("a keystore is available in this run");
+    QVERIFY(!SecureStore::write("SavedPassword", "kept in memory"));
+    QVERIFY(!SecureStore::isProtected());
+    QCOMPARE(SecureStore::read("SavedPassword").value_or("<none>"), QString("kept in memory"));
+    QVERIFY(SecureStore::remove("SavedPassword"));
+    QVERIFY(!SecureStore::read("SavedPassword").has_value());
+}
+
 void TestSecureStore::writeReadRemove()
 {
+    if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") == "1")
+        QSKIP("no keystore in this run");
     // The tests run with a real Secret Service; the entry must land there.
     QVERIFY(SecureStore::write("SavedPassword", "first"));
     QVERIFY(SecureStore::isProtected());
@@ -42,6 +57,8 @@ void TestSecureStore::valuesRoundTrip_data()
 
 void TestSecureStore::valuesRoundTrip()
 {
+    if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") == "1")
+        QSKIP("no keystore in this run");
     QFETCH(QString, value);
     QVERIFY(SecureStore::write("RoundTrip", value));
     QCOMPARE(SecureStore::read("RoundTrip").value_or("<none>"), value);
@@ -49,6 +66,8 @@ void TestSecureStore::valuesRoundTrip()
 
 void TestSecureStore::waitingRunsNoOtherWork()
 {
+    if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") == "1")
+        QSKIP("no keystore in this run");
     // Work queued on this thread (a network answer, a timer) must not run
     // while a keystore call waits: the database operations around it are
     // synchronous and their callers do not expect to be re-entered.
