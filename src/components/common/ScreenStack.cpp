@@ -33,7 +33,7 @@ bool ScreenStack::push(const QString &name, const QVariant &record)
         qWarning("The screen %s is not available in this build yet.", qPrintable(name));
         if (Screen *top = current())
             GolfFunctions::ShowAlert(top, QStringLiteral("This screen is not available yet."));
-        emit unavailable(name);
+        emit unavailable(name, record);
         return false;
     }
     if (!m_entries.isEmpty())

@@ -39,8 +39,9 @@ public:
 signals:
     // The visible screen changed; forward is true for a push.
     void currentChanged(bool forward);
-    // A screen the member asked for that this build does not have yet.
-    void unavailable(const QString &name);
+    // A screen the member asked for that this build does not have yet, with
+    // the record it would have been pushed with.
+    void unavailable(const QString &name, const QVariant &record);
 
 private:
     struct Entry {
