@@ -50,6 +50,8 @@ private slots:
     void valuesReachServerUnchanged();
     void transportSafety_data();
     void transportSafety();
+    void redirects_data();
+    void redirects();
     void answersEndInOneHandler_data();
     void answersEndInOneHandler();
     void eachAnswerGoesToItsOwnHandler();
@@ -351,6 +353,32 @@ void TestServerRequest::transportSafety()
     QCOMPARE(o.handled(), 1);
     if (!sent)
         QVERIFY(m_server->requestsTo("/authenticate/ajax/login.asp").isEmpty());
+}
+
+void TestServerRequest::redirects_data()
+{
+    QTest::addColumn<QString>("target"); // BASE stands for the test server's address
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("same development server") << "BASE/moved" << true;
+    QTest::newRow("plain http off this machine") << "http://handicap.example/moved" << false;
+    QTest::newRow("another scheme") << "ftp://127.0.0.1/moved" << false;
+}
+
+void TestServerRequest::redirects()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, followed);
+    target.replace("BASE", m_server->base());
+    m_server->script("/old", TestServer::redirect(target.toUtf8()));
+    m_server->script("/moved", TestServer::reply(R"({"Results":[]})"));
+    ServerRequest request(access(), nullptr);
+    Outcome o;
+    request.send("/old", {{"password", "secret"}}, 5, onAnswer(o), onFault(o));
+    QTRY_COMPARE(o.handled(), 1);
+    QCOMPARE(o.answers, followed ? 1 : 0);
+    QCOMPARE(m_server->requestsTo("/moved").size(), followed ? 1 : 0);
+    settle();
+    QCOMPARE(o.handled(), 1);
 }
 
 void TestServerRequest::answersEndInOneHandler_data()

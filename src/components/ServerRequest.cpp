@@ -58,11 +58,20 @@ void ServerRequest::send(const QString &path, const Query &query, int timeoutSec
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutSeconds * 1000);
+    // A redirect is followed only to an address we would have sent to ourselves:
+    // never from https to http, never to plain http off this machine.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_server.network->get(request);
     m_pending.insert(reply, Handlers{std::move(onAnswer), std::move(onFault)});
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    connect(reply, &QNetworkReply::redirected, this, [reply, url](const QUrl &target) {
+        const bool downgrade = url.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
+        if (isSafeServerUrl(target) && !downgrade)
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
         if (received > MaxAnswerBytes)
             reply->abort();

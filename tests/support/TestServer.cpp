@@ -87,8 +87,12 @@ void TestServer::handle(const Request &request, QHttpServerResponder &&responder
             socket->abort();
             return;
         }
-        shared->write(answer.body, {{"Content-Type", "application/json; charset=utf-8"}},
-                      static_cast<QHttpServerResponder::StatusCode>(answer.status));
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+        if (answer.location.isEmpty())
+            shared->write(answer.body, {{"Content-Type", "application/json; charset=utf-8"}}, status);
+        else
+            shared->write(answer.body, {{"Content-Type", "application/json; charset=utf-8"},
+                                        {"Location", answer.location}}, status);
     };
     // Even an immediate answer goes out from the event loop, never from inside
     // the server's own read handler (a drop there would pull the socket away

@@ -34,10 +34,15 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0;
+        QByteArray location; // a redirect's target
     };
     static Answer reply(const QByteArray &body, int status = 200, int delayMs = 0)
     {
         return Answer{Answer::Reply, status, body, delayMs};
+    }
+    static Answer redirect(const QByteArray &location, int status = 302)
+    {
+        return Answer{Answer::Reply, status, {}, 0, location};
     }
     static Answer hold() { return Answer{Answer::Hold, 0, {}, 0}; }
     static Answer drop(int delayMs = 0) { return Answer{Answer::Drop, 0, {}, delayMs}; }
