@@ -149,10 +149,12 @@ void DevServer::control(const QString &path, const QHttpServerRequest &request,
     }
     const Request query(request.url());
     if (path.endsWith(QLatin1String("/echo"))) {
-        // The query as the server reads it, for checking what reaches it.
+        // Each key in order with the value an endpoint reads for it, for
+        // checking what reaches the server.
         QJsonArray items;
-        for (const auto &[key, value] : query.items())
-            items.append(QJsonObject{{QStringLiteral("Key"), key}, {QStringLiteral("Value"), value}});
+        for (const QString &key : query.keys())
+            items.append(QJsonObject{{QStringLiteral("Key"), key},
+                                     {QStringLiteral("Value"), query.text(key)}});
         writeJson(responder, {{QStringLiteral("Query"), items}});
         log(path, "200");
         return;

@@ -19,9 +19,12 @@ public:
         return m_query.queryItemValue(key, QUrl::FullyDecoded);
     }
     bool has(const QString &key) const { return m_query.hasQueryItem(key); }
-    QList<std::pair<QString, QString>> items() const
+    QStringList keys() const
     {
-        return m_query.queryItems(QUrl::FullyDecoded);
+        QStringList keys;
+        for (const auto &[key, value] : m_query.queryItems(QUrl::FullyDecoded))
+            keys.append(key);
+        return keys;
     }
 
 private:

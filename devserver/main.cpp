@@ -70,15 +70,6 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--client-flag takes four digits."));
 
     Store store;
-    QString error;
-    if (!store.open(parser.value(dbOption), &error))
-        return fail(QStringLiteral("cannot open the database: %1").arg(error));
-    if (!store.hasData()) {
-        if (!store.createSchema(&error))
-            return fail(QStringLiteral("cannot create the database: %1").arg(error));
-        DemoData::seed(store);
-    }
-
     Sessions sessions;
     EndpointTable endpoints;
     ResourceStrings::addTo(endpoints);
@@ -91,10 +82,19 @@ int main(int argc, char *argv[])
     ScoreEndpoints scores(store, sessions);
     scores.addTo(endpoints);
 
+    QString error;
     FaultControl faults(endpoints.keys());
     for (const QString &option : parser.values(faultOption)) {
         if (!faults.set(option, &error))
             return fail(QStringLiteral("--fault %1: %2").arg(option, error));
+    }
+
+    if (!store.open(parser.value(dbOption), &error))
+        return fail(QStringLiteral("cannot open the database: %1").arg(error));
+    if (!store.hasData()) {
+        if (!store.createSchema(&error))
+            return fail(QStringLiteral("cannot create the database: %1").arg(error));
+        DemoData::seed(store);
     }
 
     DevServer server(endpoints, faults, !parser.isSet(quietOption));
