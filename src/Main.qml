@@ -111,22 +111,37 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    // The screen stack is the truth; the view shows its top screen.
+    // The screen stack is the truth; the view shows its top screen. Each view
+    // sits in a loader of its own: unloading the view it replaces at once
+    // stops that view's bindings before its screen is taken down.
+    Component {
+        id: viewHolder
+        Loader {}
+    }
     Connections {
         target: app.stack
         function onCurrentChanged(forward) {
             const screen = app.stack.current
             if (!screen)
                 return
-            stackView.replace(null, screen.view, { "screen": screen }, StackView.Immediate)
+            const holder = viewHolder.createObject(stackView)
+            holder.setSource(screen.view, { "screen": screen })
+            const previous = stackView.currentItem
+            stackView.replace(null, holder, {}, StackView.Immediate)
+            if (previous) {
+                previous.source = ""
+                previous.destroy()
+            }
         }
     }
 
+    // One pop-up per open alert. A Repeater makes items only, so each pop-up
+    // sits in an item of its own.
     Repeater {
         model: app.alerts
-        delegate: AlertPopup {
+        delegate: Item {
             required property MyPopUp popup
-            alert: popup
+            AlertPopup { alert: popup }
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Fairlink
 
 // One alert pop-up, not modal: the screen under it still takes input.
@@ -10,7 +11,7 @@ Popup {
     required property MyPopUp alert
 
     objectName: "Alert"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     x: alert.x
     y: alert.y
     width: alert.width

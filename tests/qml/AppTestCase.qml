@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Fairlink
+
+// A test case over the real main window: opens the app on a fresh database,
+// finds what the member sees by objectName, and types and taps as a member
+// does. Any warning while a case runs (a broken binding, a missing
+// property) fails it.
+TestCase {
+    id: testCase
+
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        window = null
+        harness.close()
+    }
+
+    function openApp(settings) {
+        window = harness.open(settings === undefined ? {} : settings)
+        verify(window, "the main window loaded")
+        return window
+    }
+
+    function startApp() {
+        harness.start()
+        return waitForView("DefaultView")
+    }
+
+    function app() {
+        return harness.app()
+    }
+
+    // The view of the screen on top of the stack, as the window shows it.
+    function currentView() {
+        var stackView = findChild(window.contentItem, "ScreenStackView")
+        return stackView && stackView.currentItem ? stackView.currentItem.item : null
+    }
+
+    function waitForView(name) {
+        tryVerify(function() { var v = currentView(); return v !== null && v.objectName === name },
+                  5000, "the window shows " + name)
+        return currentView()
+    }
+
+    // An item of the current view.
+    function viewItem(name) {
+        var found = findChild(currentView(), name)
+        verify(found, currentView().objectName + " has an item " + name)
+        return found
+    }
+
+    // An item of the action bar.
+    function barItem(name) {
+        var found = findChild(window.contentItem.parent, name)
+        verify(found, "the action bar has " + name)
+        return found
+    }
+
+    // The alert pop-ups open right now, as the window's overlay shows them.
+    function openAlerts() {
+        var out = []
+        var layers = window.contentItem.parent.children
+        for (var i = 0; i < layers.length; ++i) {
+            if (layers[i] === window.contentItem)
+                continue
+            for (var j = 0; j < layers[i].children.length; ++j) {
+                var candidate = layers[i].children[j]
+                if (candidate.visible && findChild(candidate, "AlertMessage"))
+                    out.push(candidate)
+            }
+        }
+        return out
+    }
+
+    // Scrolls the view that holds item until item is on screen, as a member
+    // would before tapping it.
+    function scrollTo(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.contentY !== undefined && p.contentHeight !== undefined && p.contentItem) {
+                var top = item.mapToItem(p.contentItem, 0, 0).y
+                var bottom = top + item.height
+                if (top < p.contentY)
+                    p.contentY = top
+                else if (bottom > p.contentY + p.height)
+                    p.contentY = Math.min(bottom - p.height, p.contentHeight - p.height)
+                return
+            }
+        }
+    }
+
+    function tap(item) {
+        verify(item.visible, item.objectName + " is shown")
+        scrollTo(item)
+        var centre = item.mapToItem(null, item.width / 2, item.height / 2)
+        verify(centre.y >= 0 && centre.y < window.height, item.objectName + " is on screen")
+        mouseClick(item)
+    }
+
+    function typeText(text) {
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+}
