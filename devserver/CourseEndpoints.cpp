@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -33,7 +34,7 @@ QJsonObject courseRow(const CourseListing &l)
 // Great-circle distance by the haversine formula.
 double milesBetween(double lat1, double lon1, double lat2, double lon2)
 {
-    const double toRadians = M_PI / 180;
+    const double toRadians = std::numbers::pi / 180;
     const double dLat = (lat2 - lat1) * toRadians;
     const double dLon = (lon2 - lon1) * toRadians;
     const double a = std::sin(dLat / 2) * std::sin(dLat / 2)

@@ -12,11 +12,6 @@
 
 namespace DemoData {
 
-QDate lastDay()
-{
-    return QDate(2025, 10, 31);
-}
-
 namespace {
 
 using namespace DemoVocabulary;
@@ -31,7 +26,7 @@ constexpr qint64 FirstHandicapId = 700001;
 constexpr int MenTees = 1;
 constexpr int WomenTees = 2;
 
-struct TeeSpec
+struct TeeKind
 {
     const char *name;
     int genderTypeId;
@@ -39,7 +34,7 @@ struct TeeSpec
     int chance; // percent of courses that have it
 };
 
-constexpr TeeSpec TeeSpecs[] = {
+constexpr TeeKind TeeKinds[] = {
     {"Black", MenTees, 100, 45}, {"Blue", MenTees, 94, 100}, {"White", MenTees, 87, 100},
     {"Gold", MenTees, 80, 35},   {"Gold", WomenTees, 80, 25}, {"Red", WomenTees, 73, 100},
 };
@@ -87,7 +82,6 @@ const Traits DemoMemberRounds[] = {
 struct GeneratedCourse
 {
     Course course;
-    int place = 0;
     QList<Tee> tees;
     QList<QList<Hole>> holes; // one card per tee
 };
@@ -248,7 +242,6 @@ private:
     void makeCourse(const Facility &f, int place, const QString &name)
     {
         GeneratedCourse g;
-        g.place = place;
         g.course.id = FirstCourseId + m_courses.size();
         g.course.facilityId = f.id;
         g.course.name = name;
@@ -267,13 +260,13 @@ private:
             layout.append({i + 1, pars[i], lengths[i], strokeIndex[i]});
         m_store.addCourse(g.course, layout);
 
-        for (const TeeSpec &spec : TeeSpecs) {
-            if (!m_rng.percent(spec.chance))
+        for (const TeeKind &kind : TeeKinds) {
+            if (!m_rng.percent(kind.chance))
                 continue;
             QList<Hole> holes = layout;
             for (Hole &h : holes)
-                h.yardage = h.yardage * spec.scale / 100;
-            g.tees.append(makeTee(g.course.id, spec, holes));
+                h.yardage = h.yardage * kind.scale / 100;
+            g.tees.append(makeTee(g.course.id, kind, holes));
             g.holes.append(holes);
             m_store.addTee(g.tees.last());
         }
@@ -298,14 +291,14 @@ private:
         return result;
     }
 
-    Tee makeTee(qint64 courseId, const TeeSpec &spec, const QList<Hole> &holes)
+    Tee makeTee(qint64 courseId, const TeeKind &kind, const QList<Hole> &holes)
     {
         Tee t;
         t.id = m_nextTeeId++;
         t.courseId = courseId;
-        t.genderTypeId = spec.genderTypeId;
-        t.colorName = QString::fromLatin1(spec.name);
-        t.scale = spec.scale;
+        t.genderTypeId = kind.genderTypeId;
+        t.colorName = QString::fromLatin1(kind.name);
+        t.scale = kind.scale;
         int frontYards = 0;
         for (const Hole &h : holes) {
             t.yardage += h.yardage;
@@ -314,7 +307,7 @@ private:
                 frontYards += h.yardage;
         }
         t.par = t.front9Par + t.back9Par;
-        const bool men = spec.genderTypeId == MenTees;
+        const bool men = kind.genderTypeId == MenTees;
         t.rating10 = (men ? 409 + t.yardage * 10 / 220 : 401 + t.yardage * 10 / 180)
                      + m_rng.between(-6, 6);
         t.slope = std::clamp((men ? 118 + (t.rating10 - 700) * 6 / 10

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDate>
-
 class Store;
 
 // The demo association: a few hundred courses in the US and Canada, a few
@@ -18,9 +16,6 @@ inline constexpr int AssociationGroupId = 142;
 inline constexpr char AssociationName[] = "Corvel Golf Association";
 inline constexpr int CanadaGroupId = 311;
 inline constexpr char CanadaAssociationName[] = "Northern Lights Golf Association";
-
-// Every generated round is played in the 2024 and 2025 seasons, on or before this day.
-QDate lastDay();
 
 // Fills an empty store inside one transaction.
 void seed(Store &store);

@@ -6,6 +6,7 @@
 #include "Values.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -67,24 +68,8 @@ std::optional<bool> switchValue(const Request &request, const QString &key)
     return std::nullopt;
 }
 
-} // namespace
-
-ScoreEndpoints::ScoreEndpoints(Store &store, const Sessions &sessions)
-    : m_store(store), m_sessions(sessions)
-{
-}
-
-void ScoreEndpoints::addTo(EndpointTable &table)
-{
-    table.insert(QStringLiteral("/golfers/includes/fetch_user_scores.asp"),
-                 [this](const Request &r) { return userScores(r); });
-    table.insert(QStringLiteral("/golf-handicap/includes/fetch_score_hbh.asp"),
-                 [this](const Request &r) { return scoreHoles(r); });
-    table.insert(QStringLiteral("/golf-handicap/includes/update_score.asp"),
-                 [this](const Request &r) { return updateScore(r); });
-}
-
-QJsonObject ScoreEndpoints::summary(const ScoreListing &l, const Golfer &golfer, bool usedInCalc)
+// A score as the lists and the one-score answer show it.
+QJsonObject summary(const ScoreListing &l, const Golfer &golfer, bool usedInCalc)
 {
     const Score &s = l.score;
     const QString playType = s.playTypeId == Tournament    ? QStringLiteral("Tournament")
@@ -108,6 +93,23 @@ QJsonObject ScoreEndpoints::summary(const ScoreListing &l, const Golfer &golfer,
         {QStringLiteral("ScoreIsHandicapScore"), Values::trueFalse(s.handicapScore)},
         {QStringLiteral("ScoreIsUsedInCalc"), Values::trueFalse(usedInCalc)},
     };
+}
+
+} // namespace
+
+ScoreEndpoints::ScoreEndpoints(Store &store, const Sessions &sessions)
+    : m_store(store), m_sessions(sessions)
+{
+}
+
+void ScoreEndpoints::addTo(EndpointTable &table)
+{
+    table.insert(QStringLiteral("/golfers/includes/fetch_user_scores.asp"),
+                 [this](const Request &r) { return userScores(r); });
+    table.insert(QStringLiteral("/golf-handicap/includes/fetch_score_hbh.asp"),
+                 [this](const Request &r) { return scoreHoles(r); });
+    table.insert(QStringLiteral("/golf-handicap/includes/update_score.asp"),
+                 [this](const Request &r) { return updateScore(r); });
 }
 
 QJsonObject ScoreEndpoints::userScores(const Request &request)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Records.h"
 #include "Request.h"
-
-#include <QSet>
 
 class Sessions;
 class Store;
@@ -19,8 +16,6 @@ private:
     QJsonObject userScores(const Request &request);
     QJsonObject scoreHoles(const Request &request);
     QJsonObject updateScore(const Request &request);
-
-    QJsonObject summary(const ScoreListing &listing, const Golfer &golfer, bool usedInCalc);
 
     Store &m_store;
     const Sessions &m_sessions;

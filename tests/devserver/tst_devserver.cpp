@@ -14,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -90,7 +91,7 @@ double handicapNumber(const QString &display)
 
 double milesBetween(double lat1, double lon1, double lat2, double lon2)
 {
-    const double r = M_PI / 180;
+    const double r = std::numbers::pi / 180;
     const double a = std::pow(std::sin((lat2 - lat1) * r / 2), 2)
                      + std::cos(lat1 * r) * std::cos(lat2 * r)
                            * std::pow(std::sin((lon2 - lon1) * r / 2), 2);
