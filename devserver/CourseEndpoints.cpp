@@ -84,7 +84,7 @@ QJsonObject CourseEndpoints::courseSearch(const Request &request)
 QJsonArray CourseEndpoints::favorites(const Request &request)
 {
     QJsonArray results;
-    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("userID")));
+    const std::optional<qint64> id = request.id(QStringLiteral("userID"));
     if (!id)
         return results;
     for (const auto &[listing, isHome] : m_store.favoriteCourses(*id)) {
@@ -102,7 +102,8 @@ QJsonArray CourseEndpoints::aroundPosition(const Request &request)
     const std::optional<double> longitude = decimal(request.text(QStringLiteral("longitude")));
     if (!latitude || !longitude || qAbs(*latitude) > 90 || qAbs(*longitude) > 180)
         return results;
-    const double radius = decimal(request.text(QStringLiteral("radius"))).value_or(DefaultRadiusMiles);
+    const double radius = decimal(request.text(QStringLiteral("radius")))
+                              .value_or(DefaultRadiusMiles);
 
     QList<std::pair<double, CourseListing>> near;
     for (const CourseListing &l : m_store.courses()) {
@@ -150,7 +151,7 @@ QJsonObject CourseEndpoints::courseDetail(const Request &request)
 {
     QJsonArray detail;
     QJsonArray courses;
-    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("facilityID")));
+    const std::optional<qint64> id = request.id(QStringLiteral("facilityID"));
     const std::optional<Facility> f = id ? m_store.facility(*id) : std::nullopt;
     if (f) {
         detail.append(QJsonObject{
@@ -182,7 +183,7 @@ QJsonObject CourseEndpoints::tees(const Request &request)
     // genderTypeID 1 gives the men's tees, 2 the women's; an empty or missing
     // one gives both, the men's first; any other value gives none.
     QJsonArray list;
-    const std::optional<qint64> course = Values::leadingNumber(request.text(QStringLiteral("courseID")));
+    const std::optional<qint64> course = request.id(QStringLiteral("courseID"));
     const QString gender = request.text(QStringLiteral("genderTypeID")).trimmed();
     std::optional<int> genderTypeId;
     if (gender == QLatin1String("1") || gender == QLatin1String("2"))
@@ -213,7 +214,7 @@ QJsonObject CourseEndpoints::tees(const Request &request)
 QJsonObject CourseEndpoints::scorecard(const Request &request)
 {
     QJsonArray holes;
-    const std::optional<qint64> tee = Values::leadingNumber(request.text(QStringLiteral("scorecardID")));
+    const std::optional<qint64> tee = request.id(QStringLiteral("scorecardID"));
     if (tee) {
         for (const Hole &h : m_store.holes(*tee))
             holes.append(QJsonObject{

@@ -166,14 +166,14 @@ private:
         const int courses = roll < 65 ? 1 : roll < 93 ? 2 : 3;
         const int labelSet = m_rng.below(100);
         for (int i = 0; i < courses; ++i) {
-            QString label;
-            if (p.french)
-                label = QString::fromUtf8(FrenchCourseLabels[labelSet % std::size(FrenchCourseLabels)][i]);
-            else if (courses == 2)
-                label = QString::fromUtf8(CourseLabelPairs[labelSet % std::size(CourseLabelPairs)][i]);
-            else
-                label = QString::fromUtf8(CourseLabelTriples[labelSet % std::size(CourseLabelTriples)][i]);
-            makeCourse(f, place, courses == 1 ? f.name : QStringLiteral("%1 (%2)").arg(f.name, label));
+            const char *label =
+                p.french       ? FrenchCourseLabels[labelSet % std::size(FrenchCourseLabels)][i]
+                : courses == 2 ? CourseLabelPairs[labelSet % std::size(CourseLabelPairs)][i]
+                               : CourseLabelTriples[labelSet % std::size(CourseLabelTriples)][i];
+            makeCourse(f, place,
+                       courses == 1 ? f.name
+                                    : QStringLiteral("%1 (%2)").arg(f.name,
+                                                                    QString::fromUtf8(label)));
         }
     }
 
@@ -347,9 +347,12 @@ private:
             person.golfer.profileName = person.golfer.firstName + QLatin1Char(' ')
                                         + person.golfer.lastName;
             person.golfer.handicapTypeName = QString::fromUtf8(m.handicapTypeName);
+            if (Places[place].french)
+                person.golfer.culture = QStringLiteral("fr-CA");
             person.skill10 = m.skill10;
             m_store.addGolfer(person.golfer);
-            m_store.addAccount({id, QString::fromLatin1(m.email), passwordHash(id, QString::fromLatin1(Password))});
+            m_store.addAccount({id, QString::fromLatin1(m.email),
+                                passwordHash(id, QString::fromLatin1(Password))});
 
             // Two courses of the same place and one elsewhere, with the home
             // course among them.
@@ -394,14 +397,16 @@ private:
         const bool male = person.golfer.gender == QLatin1String("M");
         const bool french = Places[place].french ? m_rng.percent(80) : m_rng.percent(3);
         if (french) {
-            person.golfer.firstName = male ? pick(FrenchFirstNamesMale) : pick(FrenchFirstNamesFemale);
+            person.golfer.firstName = male ? pick(FrenchFirstNamesMale)
+                                           : pick(FrenchFirstNamesFemale);
             person.golfer.lastName = pick(FrenchLastNames);
             person.golfer.culture = QStringLiteral("fr-CA");
         } else {
             person.golfer.firstName = male ? pick(FirstNamesMale) : pick(FirstNamesFemale);
             person.golfer.lastName = pick(LastNames);
         }
-        person.golfer.profileName = person.golfer.firstName + QLatin1Char(' ') + person.golfer.lastName;
+        person.golfer.profileName = person.golfer.firstName + QLatin1Char(' ')
+                                    + person.golfer.lastName;
         person.skill10 = (m_rng.between(0, 300) + m_rng.between(-20, 300)) / 2 + (male ? 0 : 40);
         m_store.addGolfer(person.golfer);
         makeHistory(person, m_rng.percent(8) ? m_rng.between(0, 4) : m_rng.between(8, 40), false);
@@ -531,7 +536,8 @@ private:
         if (traits.holesPlayedId != EighteenHoles)
             target10 /= 2;
         // The adjusted score that gives this differential: rating + d x slope / 113.
-        const int target = int((qint64(s.rating10) * 113 + qint64(target10) * s.slope + 565) / 1130);
+        const int target = int((qint64(s.rating10) * 113 + qint64(target10) * s.slope + 565)
+                               / 1130);
 
         if (traits.holeByHole) {
             round.holes = playHoles(course->holes[teeIndex], traits, target);

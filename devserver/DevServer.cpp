@@ -14,8 +14,6 @@ namespace {
 
 using Status = QHttpServerResponder::StatusCode;
 
-const QString ControlPrefix = QStringLiteral("/__devserver/");
-
 void writeJson(QHttpServerResponder &responder, const QJsonObject &object,
                Status status = Status::Ok)
 {
@@ -51,12 +49,17 @@ DevServer::DevServer(const EndpointTable &endpoints, FaultControl &faults, bool 
                            serveEndpoint(path, request, std::move(responder));
                        });
     }
-    for (const char *name : {"fault", "reset", "echo"}) {
-        const QString path = ControlPrefix + QLatin1String(name);
+    const std::pair<const char *, ControlHandler> controls[] = {
+        {"fault", &DevServer::setFault},
+        {"reset", &DevServer::resetFaults},
+        {"echo", &DevServer::echo},
+    };
+    for (const auto &[name, handler] : controls) {
+        const QString path = QStringLiteral("/__devserver/") + QLatin1String(name);
         m_server.route(QRegularExpression::escape(path),
-                       [this, path](const QHttpServerRequest &request,
-                                    QHttpServerResponder &&responder) {
-                           control(path, request, std::move(responder));
+                       [this, path, handler = handler](const QHttpServerRequest &request,
+                                                       QHttpServerResponder &&responder) {
+                           serveControl(path, handler, request, std::move(responder));
                        });
     }
     m_server.setMissingHandler([this](const QHttpServerRequest &request,
@@ -94,7 +97,8 @@ void DevServer::serveEndpoint(const QString &path, const QHttpServerRequest &req
     // tied to its connection, which cancels it if the client goes away.
     auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
     QTcpSocket *socket = waiting->socket();
-    QTimer::singleShot(fault->delayMs, socket, [this, waiting, socket, path, query, mode = fault->mode] {
+    const FaultControl::Mode mode = fault->mode;
+    QTimer::singleShot(fault->delayMs, socket, [this, waiting, socket, path, query, mode] {
         if (socket->state() == QAbstractSocket::ConnectedState)
             act(path, mode, query, *waiting);
     });
@@ -138,8 +142,8 @@ void DevServer::answer(const QString &path, const Request &request, QHttpServerR
     log(path, "200");
 }
 
-void DevServer::control(const QString &path, const QHttpServerRequest &request,
-                        QHttpServerResponder &&responder)
+void DevServer::serveControl(const QString &path, ControlHandler handler,
+                             const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
     if (!isGet(request)) {
         writeJson(responder, error(QStringLiteral("Only GET is served.")),
@@ -147,39 +151,42 @@ void DevServer::control(const QString &path, const QHttpServerRequest &request,
         log(path, "405");
         return;
     }
-    const Request query(request.url());
-    if (path.endsWith(QLatin1String("/echo"))) {
-        // Each key in order with the value an endpoint reads for it, for
-        // checking what reaches the server.
-        QJsonArray items;
-        for (const QString &key : query.keys())
-            items.append(QJsonObject{{QStringLiteral("Key"), key},
-                                     {QStringLiteral("Value"), query.text(key)}});
-        writeJson(responder, {{QStringLiteral("Query"), items}});
-        log(path, "200");
-        return;
-    }
-    if (path.endsWith(QLatin1String("/reset"))) {
-        m_faults.reset();
-    } else {
-        QString reason;
-        if (!m_faults.set(query.text(QStringLiteral("path")), query.text(QStringLiteral("mode")),
-                          query.text(QStringLiteral("ms")), &reason)) {
-            writeJson(responder, error(reason), Status::BadRequest);
-            log(path, "400");
-            return;
-        }
-    }
-    writeJson(responder, {{QStringLiteral("ReturnNumber"), 1},
-                          {QStringLiteral("Faults"), m_faults.describe()}});
-    log(path, "200");
+    const ControlAnswer answer = (this->*handler)(Request(request.url()));
+    writeJson(responder, answer.body, answer.status);
+    log(path, QByteArray::number(int(answer.status)));
 }
 
-void DevServer::log(const QString &path, const char *outcome) const
+DevServer::ControlAnswer DevServer::setFault(const Request &request)
+{
+    QString reason;
+    if (!m_faults.set(request.text(QStringLiteral("path")), request.text(QStringLiteral("mode")),
+                      request.text(QStringLiteral("ms")), &reason))
+        return {error(reason), Status::BadRequest};
+    return {{{QStringLiteral("ReturnNumber"), 1}, {QStringLiteral("Faults"), m_faults.describe()}}};
+}
+
+DevServer::ControlAnswer DevServer::resetFaults(const Request &)
+{
+    m_faults.reset();
+    return {{{QStringLiteral("ReturnNumber"), 1}, {QStringLiteral("Faults"), m_faults.describe()}}};
+}
+
+// Each key in order with the value an endpoint reads for it, for checking
+// what reaches the server.
+DevServer::ControlAnswer DevServer::echo(const Request &request)
+{
+    QJsonArray items;
+    for (const QString &key : request.keys())
+        items.append(QJsonObject{{QStringLiteral("Key"), key},
+                                 {QStringLiteral("Value"), request.text(key)}});
+    return {{{QStringLiteral("Query"), items}}};
+}
+
+void DevServer::log(const QString &path, const QByteArray &outcome) const
 {
     // The path only: queries carry passwords and tokens.
     if (m_logRequests) {
-        std::fprintf(stderr, "%s %s\n", qPrintable(path), outcome);
+        std::fprintf(stderr, "%s %s\n", qPrintable(path), outcome.constData());
         std::fflush(stderr);
     }
 }

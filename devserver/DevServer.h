@@ -21,9 +21,19 @@ private:
     void act(const QString &path, FaultControl::Mode mode, const Request &request,
              QHttpServerResponder &responder);
     void answer(const QString &path, const Request &request, QHttpServerResponder &responder);
-    void control(const QString &path, const QHttpServerRequest &request,
-                 QHttpServerResponder &&responder);
-    void log(const QString &path, const char *outcome) const;
+    struct ControlAnswer
+    {
+        QJsonObject body;
+        QHttpServerResponder::StatusCode status = QHttpServerResponder::StatusCode::Ok;
+    };
+    using ControlHandler = ControlAnswer (DevServer::*)(const Request &);
+
+    void serveControl(const QString &path, ControlHandler handler,
+                      const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    ControlAnswer setFault(const Request &request);
+    ControlAnswer resetFaults(const Request &request);
+    ControlAnswer echo(const Request &request);
+    void log(const QString &path, const QByteArray &outcome) const;
 
     QHttpServer m_server;
     EndpointTable m_endpoints;

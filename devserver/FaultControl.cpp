@@ -20,6 +20,15 @@ constexpr ModeName ModeNames[] = {
 
 constexpr int LongestDelayMs = 600000;
 
+QString modeName(FaultControl::Mode mode)
+{
+    for (const ModeName &m : ModeNames) {
+        if (m.mode == mode)
+            return QLatin1String(m.name);
+    }
+    return QString();
+}
+
 } // namespace
 
 bool FaultControl::set(const QString &path, const QString &mode, const QString &delayMs,
@@ -35,7 +44,9 @@ bool FaultControl::set(const QString &path, const QString &mode, const QString &
     }
     Fault fault;
     const auto known = std::find_if(std::begin(ModeNames), std::end(ModeNames),
-                                    [&](const ModeName &m) { return mode == QLatin1String(m.name); });
+                                    [&](const ModeName &m) {
+                                        return mode == QLatin1String(m.name);
+                                    });
     if (known == std::end(ModeNames)) {
         *error = QStringLiteral("Unknown mode '%1': use delay, fail, drop, garbage, html, empty"
                                 " or none.").arg(mode);
@@ -46,8 +57,8 @@ bool FaultControl::set(const QString &path, const QString &mode, const QString &
         bool ok = false;
         fault.delayMs = delayMs.toInt(&ok);
         if (!ok || fault.delayMs < 0 || fault.delayMs > LongestDelayMs) {
-            *error = QStringLiteral("The delay must be a whole number of milliseconds from 0 to %1.")
-                         .arg(LongestDelayMs);
+            *error = QStringLiteral("The delay must be a whole number of milliseconds"
+                                    " from 0 to %1.").arg(LongestDelayMs);
             return false;
         }
     }
@@ -68,8 +79,8 @@ bool FaultControl::set(const QString &option, QString *error)
     }
     const QString action = option.mid(equals + 1);
     const qsizetype colon = action.indexOf(QLatin1Char(':'));
-    return set(option.left(equals), action.left(colon), colon < 0 ? QString() : action.mid(colon + 1),
-               error);
+    const QString delayMs = colon < 0 ? QString() : action.mid(colon + 1);
+    return set(option.left(equals), action.left(colon), delayMs, error);
 }
 
 void FaultControl::reset()
@@ -95,13 +106,4 @@ QJsonArray FaultControl::describe() const
                                 {QStringLiteral("Mode"), modeName(it->mode)},
                                 {QStringLiteral("Ms"), it->delayMs}});
     return list;
-}
-
-QString FaultControl::modeName(Mode mode)
-{
-    for (const ModeName &m : ModeNames) {
-        if (m.mode == mode)
-            return QLatin1String(m.name);
-    }
-    return QString();
 }

@@ -40,8 +40,6 @@ public:
     std::optional<Fault> faultFor(const QString &path) const;
     QJsonArray describe() const;
 
-    static QString modeName(Mode mode);
-
 private:
     QStringList m_paths;
     QMap<QString, Fault> m_faults;

@@ -16,7 +16,8 @@ constexpr int MostResults = 100;
 bool inRegion(const Golfer &golfer, const QString &region)
 {
     static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2}$"));
-    if (!code.match(region).hasMatch() || region.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
+    if (!code.match(region).hasMatch()
+        || region.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
         return true;
     return golfer.state.compare(region, Qt::CaseInsensitive) == 0;
 }
@@ -48,7 +49,7 @@ void GolferEndpoints::addTo(EndpointTable &table)
 QJsonObject GolferEndpoints::userDetail(const Request &request)
 {
     QJsonArray details;
-    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("userID")));
+    const std::optional<qint64> id = request.id(QStringLiteral("userID"));
     const std::optional<Golfer> golfer = id ? m_store.golfer(*id) : std::nullopt;
     if (golfer) {
         const QList<Revision> revisions = m_store.revisions(golfer->id);
@@ -108,7 +109,7 @@ QJsonObject GolferEndpoints::userSearch(const Request &request)
     QJsonArray results;
     if (request.has(QStringLiteral("userID"))) {
         // By handicap number: the text may go on after the number ("2104001 Smith").
-        const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("userID")));
+        const std::optional<qint64> id = request.id(QStringLiteral("userID"));
         const std::optional<Golfer> golfer = id ? m_store.golfer(*id) : std::nullopt;
         if (golfer && inRegion(*golfer, region))
             results.append(searchRow(*golfer));
@@ -135,7 +136,7 @@ QJsonObject GolferEndpoints::userSearch(const Request &request)
 QJsonObject GolferEndpoints::revisions(const Request &request)
 {
     QJsonArray list;
-    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("userID")));
+    const std::optional<qint64> id = request.id(QStringLiteral("userID"));
     if (id) {
         for (const Revision &r : m_store.revisions(*id))
             list.append(QJsonObject{{QStringLiteral("HandicapID"), r.handicapId},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Values.h"
+
 #include <QJsonObject>
 #include <QMap>
 #include <QUrl>
@@ -19,6 +21,8 @@ public:
         return m_query.queryItemValue(key, QUrl::FullyDecoded);
     }
     bool has(const QString &key) const { return m_query.hasQueryItem(key); }
+    // An id: the whole number at the start of the value ("2104001 Smith" is 2104001).
+    std::optional<qint64> id(const QString &key) const { return Values::leadingNumber(text(key)); }
     QStringList keys() const
     {
         QStringList keys;

@@ -89,7 +89,8 @@ QJsonObject summary(const ScoreListing &l, const Golfer &golfer, bool usedInCalc
         {QStringLiteral("ScorePlayType"), playType},
         {QStringLiteral("ScoreIsHoleByHole"), Values::trueFalse(s.holeByHole)},
         {QStringLiteral("ScoreHolesPlayed"), holesPlayedText(s.holesPlayedId)},
-        {QStringLiteral("ScorePreviousID"), s.previousId ? QString::number(s.previousId) : QString()},
+        {QStringLiteral("ScorePreviousID"),
+         s.previousId ? QString::number(s.previousId) : QString()},
         {QStringLiteral("ScoreIsHandicapScore"), Values::trueFalse(s.handicapScore)},
         {QStringLiteral("ScoreIsUsedInCalc"), Values::trueFalse(usedInCalc)},
     };
@@ -115,7 +116,7 @@ void ScoreEndpoints::addTo(EndpointTable &table)
 QJsonObject ScoreEndpoints::userScores(const Request &request)
 {
     QJsonArray scores;
-    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("userID")));
+    const std::optional<qint64> id = request.id(QStringLiteral("userID"));
     const std::optional<Golfer> golfer = id ? m_store.golfer(*id) : std::nullopt;
     if (!golfer)
         return {{QStringLiteral("Scores"), scores}};
@@ -127,18 +128,16 @@ QJsonObject ScoreEndpoints::userScores(const Request &request)
     const QSet<int> usedNow = usedPositions(newestFirst, Handicap::window(newestFirst, QDate()),
                                             golfer->gender);
 
-    const QString scoreId = request.text(QStringLiteral("scoreID"));
-    if (!scoreId.isEmpty()) {
+    if (!request.text(QStringLiteral("scoreID")).isEmpty()) {
         // One score, as the posting forms fetch the score just posted.
-        const std::optional<qint64> wanted = Values::leadingNumber(scoreId);
+        const std::optional<qint64> wanted = request.id(QStringLiteral("scoreID"));
         for (int i = 0; wanted && i < listings.size(); ++i) {
             if (listings[i].score.id == *wanted)
                 scores.append(summary(listings[i], *golfer, usedNow.contains(i)));
         }
     } else if (request.text(QStringLiteral("isRevision")) == QLatin1String("1")) {
         // The scores behind one revision: those its handicap was worked out from.
-        const std::optional<qint64> handicapId = Values::leadingNumber(
-            request.text(QStringLiteral("HandicapID")));
+        const std::optional<qint64> handicapId = request.id(QStringLiteral("HandicapID"));
         const std::optional<Revision> revision = handicapId ? m_store.revision(*handicapId)
                                                             : std::nullopt;
         if (revision && revision->individualId == golfer->id) {
@@ -157,7 +156,7 @@ QJsonObject ScoreEndpoints::userScores(const Request &request)
 QJsonObject ScoreEndpoints::scoreHoles(const Request &request)
 {
     QJsonArray holes;
-    const std::optional<qint64> id = Values::leadingNumber(request.text(QStringLiteral("scoreID")));
+    const std::optional<qint64> id = request.id(QStringLiteral("scoreID"));
     if (id) {
         for (const HoleScore &h : m_store.holeScores(*id))
             holes.append(QJsonObject{
@@ -183,7 +182,8 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
 {
     if (request.text(QStringLiteral("flag")) != QLatin1String("1"))
         return refusal(NotAScorePost, QStringLiteral("This request is not a score post."));
-    const std::optional<qint64> member = m_sessions.individual(request.text(QStringLiteral("authToken")));
+    const std::optional<qint64> member = m_sessions.individual(
+        request.text(QStringLiteral("authToken")));
     if (!member)
         return refusal(SessionExpired,
                        QStringLiteral("Your session has expired. Please sign in again."));
@@ -200,13 +200,15 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
         replaces = *id;
     }
 
-    const std::optional<QDate> date = Values::parseDate(request.text(QStringLiteral("scorePlayDate")));
+    const std::optional<QDate> date = Values::parseDate(
+        request.text(QStringLiteral("scorePlayDate")));
     if (!date)
         return refusal(BadDate, QStringLiteral("The date played is not valid."));
     if (*date > QDate::currentDate().addDays(1))
         return refusal(BadDate, QStringLiteral("The date played cannot be in the future."));
 
-    const std::optional<qint64> courseId = Values::wholeNumber(request.text(QStringLiteral("scoreCourseID")));
+    const std::optional<qint64> courseId = Values::wholeNumber(
+        request.text(QStringLiteral("scoreCourseID")));
     const std::optional<Course> course = courseId ? m_store.course(*courseId) : std::nullopt;
     if (!course)
         return refusal(UnknownCourse, QStringLiteral("The course was not found."));
@@ -225,8 +227,8 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
     else if (holesPlayed == QLatin1String("3"))
         holesPlayedId = BackNine;
     else
-        return refusal(BadHolesPlayed, QStringLiteral("The holes played must be 4 (18 holes), 2 (front"
-                                                      " nine) or 3 (back nine)."));
+        return refusal(BadHolesPlayed, QStringLiteral("The holes played must be 4 (18 holes),"
+                                                      " 2 (front nine) or 3 (back nine)."));
     const int firstHole = holesPlayedId == BackNine ? 10 : 1;
     const int lastHole = holesPlayedId == FrontNine ? 9 : 18;
     const int holeCount = lastHole - firstHole + 1;
@@ -296,7 +298,8 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
         holes.append(hole);
     }
     if (holeByHole && holeTotal != gross)
-        return refusal(BadHoles, QStringLiteral("The hole scores add up to %1, not to the score %2.")
+        return refusal(BadHoles,
+                       QStringLiteral("The hole scores add up to %1, not to the score %2.")
                                      .arg(holeTotal)
                                      .arg(gross));
 

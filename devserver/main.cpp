@@ -38,8 +38,8 @@ int main(int argc, char *argv[])
                        "Its first line on standard output is its address."));
     parser.addHelpOption();
     const QCommandLineOption portOption(
-        QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1; 0 picks a free one (default %1).")
-                                    .arg(DefaultPort),
+        QStringLiteral("port"),
+        QStringLiteral("Port on 127.0.0.1; 0 picks a free one (default %1).").arg(DefaultPort),
         QStringLiteral("N"), QString::number(DefaultPort));
     const QCommandLineOption dbOption(
         QStringLiteral("db"),

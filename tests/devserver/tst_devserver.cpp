@@ -556,13 +556,12 @@ void TestDevServer::unknownIdsGiveEmptyLists_data()
     QTest::newRow("user detail without id") << DetailPath
                                             << QStringList{u"isMobile=1"_s, u"userID="_s}
                                             << u"UserDetail"_s;
-    QTest::newRow("score history") << ScoresPath
-                                   << QStringList{u"userID=1"_s, u"isRevision=0"_s, u"HandicapID="_s}
-                                   << u"Scores"_s;
-    QTest::newRow("revision with no handicap id") << ScoresPath
-                                                  << QStringList{u"userID=2104001"_s,
-                                                                 u"isRevision=1"_s, u"HandicapID="_s}
-                                                  << u"Scores"_s;
+    QTest::newRow("score history")
+        << ScoresPath << QStringList{u"userID=1"_s, u"isRevision=0"_s, u"HandicapID="_s}
+        << u"Scores"_s;
+    QTest::newRow("revision with no handicap id")
+        << ScoresPath << QStringList{u"userID=2104001"_s, u"isRevision=1"_s, u"HandicapID="_s}
+        << u"Scores"_s;
     QTest::newRow("another golfer's score") << ScoresPath
                                             << QStringList{u"userID=2104002"_s, u"scoreID=1"_s}
                                             << u"Scores"_s;
@@ -665,10 +664,9 @@ void TestDevServer::courseSearch()
                  qPrintable(course[field].toString()));
     }
     if (field == u"State"_s) {
-        const bool anyInState = std::any_of(results.begin(), results.end(), [&](const QJsonValue &c) {
+        QVERIFY(std::any_of(results.begin(), results.end(), [&](const QJsonValue &c) {
             return c[u"State"_s].toString() == contains;
-        });
-        QVERIFY(anyInState);
+        }));
     }
 }
 
@@ -691,7 +689,8 @@ void TestDevServer::queryValuesArriveIntact_data()
 void TestDevServer::queryValuesArriveIntact()
 {
     QFETCH(QString, value);
-    const Answer answer = get(u"/__devserver/echo"_s, {{u"value"_s, value}, {u"after"_s, u"end"_s}});
+    const Answer answer = get(u"/__devserver/echo"_s,
+                              {{u"value"_s, value}, {u"after"_s, u"end"_s}});
     QCOMPARE(answer.status, 200);
     const QJsonArray items = answer.json[u"Query"_s].toArray();
     QCOMPARE(items.size(), 2);
@@ -842,7 +841,8 @@ void TestDevServer::scoreHistory()
         const QJsonObject score = value.toObject();
         for (const QString &field : ScoreSummaryFields)
             QVERIFY2(score.contains(field), qPrintable(field));
-        for (const char *flag : {"ScoreIsHoleByHole", "ScoreIsHandicapScore", "ScoreIsUsedInCalc"}) {
+        for (const char *flag :
+             {"ScoreIsHoleByHole", "ScoreIsHandicapScore", "ScoreIsUsedInCalc"}) {
             const QString mark = score[QLatin1String(flag)].toString();
             QVERIFY2(mark == u"True"_s || mark == u"False"_s, flag);
         }
@@ -885,7 +885,8 @@ void TestDevServer::revisionScoresMakeTheIndex()
     // The member's card shows the latest revision.
     const QJsonObject latest = revisions.first().toObject();
     const QJsonObject card = list(DetailPath,
-                                  {{u"isMobile"_s, u"1"_s}, {u"userID"_s, QString::number(m_demoId)}},
+                                  {{u"isMobile"_s, u"1"_s},
+                                   {u"userID"_s, QString::number(m_demoId)}},
                                   u"UserDetail"_s)
                                  .first()
                                  .toObject();
@@ -946,7 +947,8 @@ void TestDevServer::seededHoleByHole()
                 QVERIFY2(mark == u"0"_s || mark == u"1"_s, flag);
             }
             // A tracked fairway was either hit or missed.
-            QCOMPARE(number(hole[u"Fir"_s]) + number(hole[u"FirMiss"_s]), number(hole[u"FirOpp"_s]));
+            QCOMPARE(number(hole[u"Fir"_s]) + number(hole[u"FirMiss"_s]),
+                     number(hole[u"FirOpp"_s]));
             puttsSeen = puttsSeen || number(hole[u"Putts"_s]) > 0;
             fairwaysSeen = fairwaysSeen || hole[u"FirOpp"_s] == u"1"_s;
         }
@@ -1075,7 +1077,8 @@ void TestDevServer::refusedPosts()
     Query post = scorePost(login[u"AuthToken"_s].toString(), holeByHole ? u"2"_s : u"4"_s,
                            holeByHole, course, tee);
 
-    auto item = std::find_if(post.begin(), post.end(), [&](const auto &i) { return i.first == key; });
+    auto item = std::find_if(post.begin(), post.end(),
+                             [&](const auto &i) { return i.first == key; });
     if (value == u"{otherTee}"_s) {
         for (const QJsonValue &other : favourites(m_demoId)) {
             if (text(other[u"CourseID"_s]) != text(course[u"CourseID"_s]))
@@ -1247,8 +1250,10 @@ void TestDevServer::golferSearch()
 void TestDevServer::golferDetailsOfASearchResult()
 {
     const QJsonArray results = list(GolferSearchPath,
-                                    {{u"isMobile"_s, u"1"_s}, {u"clubManagementGroupID"_s, u"142"_s},
-                                     {u"keywords"_s, u"Smith"_s}, {u"region"_s, QString()}},
+                                    {{u"isMobile"_s, u"1"_s},
+                                     {u"clubManagementGroupID"_s, u"142"_s},
+                                     {u"keywords"_s, u"Smith"_s},
+                                     {u"region"_s, QString()}},
                                     u"Results"_s);
     QVERIFY(!results.isEmpty());
     const QJsonObject row = results.first().toObject();
@@ -1322,7 +1327,8 @@ void TestDevServer::faultModes()
 
 void TestDevServer::faultOnEveryEndpoint()
 {
-    QCOMPARE(get(u"/__devserver/fault"_s, {{u"path"_s, u"*"_s}, {u"mode"_s, u"fail"_s}}).status, 200);
+    QCOMPARE(get(u"/__devserver/fault"_s, {{u"path"_s, u"*"_s}, {u"mode"_s, u"fail"_s}}).status,
+             200);
     QCOMPARE(get(LoginPath).status, 500);
     QCOMPARE(get(CourseSearchPath, {{u"isMobile"_s, u"1"_s}, {u"userID"_s, u"2104001"_s}}).status,
              500);
