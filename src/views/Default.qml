@@ -124,10 +124,15 @@ Item {
                     control: view.screen.l_golfcoursesearch
                     onClicked: view.screen.click_GolfCourseSearch()
                 }
-                CaptionButton {
-                    control: view.screen.l_handicaplookup
-                    visible: view.screen.g_HandicapSearch.visible && view.screen.l_handicaplookup.visible
-                    onClicked: view.screen.click_HandicapLookup()
+                ColumnLayout {
+                    objectName: "g_HandicapSearch"
+                    visible: view.screen.g_HandicapSearch.visible
+                    spacing: 0
+                    Layout.fillWidth: true
+                    CaptionButton {
+                        control: view.screen.l_handicaplookup
+                        onClicked: view.screen.click_HandicapLookup()
+                    }
                 }
                 CaptionButton {
                     control: view.screen.l_coursehandicapcalculator
@@ -138,15 +143,25 @@ Item {
                     iconSource: Theme.icon("gear", 22, [16, 32, 48])
                     onClicked: view.screen.click_Settings()
                 }
-                CaptionButton {
-                    control: view.screen.l_membersignin
-                    visible: view.screen.v_membersignin.visible && view.screen.l_membersignin.visible
-                    onClicked: view.screen.click_MemberSignIn()
+                ColumnLayout {
+                    objectName: "v_membersignin"
+                    visible: view.screen.v_membersignin.visible
+                    spacing: 0
+                    Layout.fillWidth: true
+                    CaptionButton {
+                        control: view.screen.l_membersignin
+                        onClicked: view.screen.click_MemberSignIn()
+                    }
                 }
-                CaptionButton {
-                    control: view.screen.l_createnewaccount
-                    visible: view.screen.v_createnewaccount.visible && view.screen.l_createnewaccount.visible
-                    onClicked: view.screen.click_CreateNewAccount()
+                ColumnLayout {
+                    objectName: "v_createnewaccount"
+                    visible: view.screen.v_createnewaccount.visible
+                    spacing: 0
+                    Layout.fillWidth: true
+                    CaptionButton {
+                        control: view.screen.l_createnewaccount
+                        onClicked: view.screen.click_CreateNewAccount()
+                    }
                 }
             }
 

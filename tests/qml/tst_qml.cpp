@@ -55,6 +55,8 @@ public:
             return nullptr;
         }
         QQmlEngine::setObjectOwnership(m_window.get(), QQmlEngine::CppOwnership);
+        // As main does: the hardware Back key goes to the application object.
+        m_window->installEventFilter(&app);
         const Device &device = m_env->device;
         const double f = device.densityFactor();
         m_window->resize(int(device.fullScreenSize().width() / f), int(device.fullScreenSize().height() / f));

@@ -11,12 +11,13 @@ ItemDelegate {
     property url iconSource: ""
 
     objectName: control.objectName
+    text: control.text
     visible: control.visible
     enabled: control.enabled
     Layout.fillWidth: true
     implicitHeight: 44
     Accessible.role: Accessible.Button
-    Accessible.name: control.text
+    Accessible.name: text
 
     contentItem: RowLayout {
         spacing: 10
@@ -29,7 +30,7 @@ ItemDelegate {
             fillMode: Image.PreserveAspectFit
         }
         Label {
-            text: entry.control.text
+            text: entry.text
             textFormat: Text.PlainText
             color: Theme.textColor(entry.control.styleName)
             font.bold: Theme.isBold(entry.control.styleName)

@@ -18,9 +18,11 @@ RowLayout {
     Layout.fillWidth: true
 
     Label {
+        objectName: row.caption ? row.caption.objectName : ""
         text: row.caption ? row.caption.text : row.captionText
         visible: row.caption ? row.caption.visible : true
         textFormat: Text.PlainText
+        Accessible.name: text
         color: Theme.mutedText
         font.pixelSize: Theme.fontSize
     }
