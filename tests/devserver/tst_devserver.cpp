@@ -1348,8 +1348,10 @@ void TestDevServer::faultOnEveryEndpoint()
 
 void TestDevServer::delayedAnswerDoesNotHoldUpOthers()
 {
+    // Long enough that only a server that waits in line could get this wrong;
+    // the delayed answer itself is checked by faultModes.
     QCOMPARE(get(u"/__devserver/fault"_s,
-                 {{u"path"_s, ResourcePath}, {u"mode"_s, u"delay"_s}, {u"ms"_s, u"1500"_s}})
+                 {{u"path"_s, ResourcePath}, {u"mode"_s, u"delay"_s}, {u"ms"_s, u"30000"_s}})
                  .status,
              200);
     QNetworkReply *late = send(m_base + ResourcePath);
@@ -1359,9 +1361,8 @@ void TestDevServer::delayedAnswerDoesNotHoldUpOthers()
     QCOMPARE(other.json[u"UserDetail"_s].toArray().size(), 1);
     QVERIFY(!late->isFinished());
 
-    const Answer answer = finish(late);
-    QCOMPARE(answer.status, 200);
-    QVERIFY(!answer.json[u"Results"_s].toArray().isEmpty());
+    late->abort();
+    late->deleteLater();
 }
 
 void TestDevServer::controlRefusesBadInput_data()
