@@ -70,11 +70,14 @@ void Register::CreateAccount()
                       {QStringLiteral("country"), country},
                       {QStringLiteral("emailAddress"), email},
                       {QStringLiteral("password"), password}},
-                     RegisterTimeoutSeconds, [this](const QString &answer) { registered(answer); },
+                     RegisterTimeoutSeconds,
+                     [this, email, password](const QString &answer) { registered(answer, email, password); },
                      [this] { GolfFunctions::NoConnectionAlert(&m_MainBody, busySpin()); });
 }
 
-void Register::registered(const QString &answer)
+// Signs in with the account that was sent, whatever the fields hold by now:
+// they stay editable while the registration is under way.
+void Register::registered(const QString &answer, const QString &email, const QString &password)
 {
     const auto json = JsonFields::parseObject(answer);
     if (!json) {
@@ -84,7 +87,7 @@ void Register::registered(const QString &answer)
     }
     GolfFunctions::HideObject(busySpin());
     if (JsonFields::numberEquals(json->value(QStringLiteral("ReturnNumber")), 1)) {
-        IndObj.Authorize(m_i_Email.text(), m_i_Password.text(), [this] { RegisterResult(); });
+        IndObj.Authorize(email, password, [this] { RegisterResult(); });
     } else {
         GolfFunctions::ShowAlert(&m_MainBody, JsonFields::text(json->value(QStringLiteral("ReturnDescription"))));
         m_b_register.setEnabled(true);

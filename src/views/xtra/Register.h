@@ -43,7 +43,7 @@ public:
     void RegisterResult();
 
 private:
-    void registered(const QString &answer);
+    void registered(const QString &answer, const QString &email, const QString &password);
 
     DAO DataObj;
     Individual IndObj;
