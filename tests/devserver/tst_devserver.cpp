@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,7 @@ private slots:
     void controlRefusesBadInput();
     void commandLineFaultsAndClientFlag();
     void logNamesPathsButNoSecrets();
+    void databaseFileOutlivesTheServer();
     void badOptionStopsTheServer_data();
     void badOptionStopsTheServer();
 
@@ -1416,6 +1418,40 @@ void TestDevServer::logNamesPathsButNoSecrets()
     QVERIFY(!log.contains(DemoPassword.toLatin1()));
     QVERIFY(!log.contains(token.toLatin1()));
     QVERIFY(!log.contains("demo@"));
+}
+
+void TestDevServer::databaseFileOutlivesTheServer()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QStringList arguments{u"--db"_s, directory.filePath(u"association.db"_s)};
+    const QString email = u"kept@fairlink.example"_s;
+    const QString password = u"kept-password"_s;
+    const Query registration{{u"flag"_s, ClientFlag},    {u"isMobile"_s, u"1"_s},
+                             {u"firstname"_s, u"Kept"_s}, {u"lastname"_s, u"Member"_s},
+                             {u"gender"_s, u"F"_s},       {u"zip"_s, u"46204"_s},
+                             {u"country"_s, u"US"_s},     {u"emailAddress"_s, email},
+                             {u"password"_s, password}};
+    QString token;
+    {
+        ServerProcess first;
+        QVERIFY(first.start(arguments));
+        QCOMPARE(text(get(RegisterPath, registration, first.base()).json[u"ReturnNumber"_s]),
+                 u"1"_s);
+        token = signIn(DemoEmail, DemoPassword, ClientFlag, first.base())[u"AuthToken"_s]
+                    .toString();
+    }
+    ServerProcess second;
+    QVERIFY(second.start(arguments));
+    QCOMPARE(text(signIn(email, password, ClientFlag, second.base())[u"ReturnNumber"_s]), u"1"_s);
+    QCOMPARE(text(signIn(DemoEmail, DemoPassword, ClientFlag, second.base())[u"ReturnNumber"_s]),
+             u"1"_s);
+
+    // Tokens live as long as the server that handed them out.
+    const QJsonObject course = homeCourse();
+    const QJsonObject tee = teesOf(text(course[u"CourseID"_s]), u"1"_s).first().toObject();
+    const Answer post = get(PostPath, scorePost(token, u"4"_s, false, course, tee), second.base());
+    QCOMPARE(number(post.json[u"ReturnNumber"_s]), 13002);
 }
 
 void TestDevServer::badOptionStopsTheServer_data()
