@@ -386,6 +386,8 @@ void TestDefault::postingCaptions_data()
         << true << "20" << "0" << "Post a Score" << "Course Search" << "postascore_2" << course;
     QTest::newRow("no home course, association build")
         << true << "" << "1" << "Post a Score" << "Course Search" << "CourseMain" << QVariant(1);
+    QTest::newRow("no home course, other build")
+        << true << "" << "0" << "Post a Score" << "Course Search" << "CourseMain" << QVariant(1);
     QTest::newRow("no member") << false << "20" << "1" << "" << "Course Search" << "" << QVariant();
 }
 
