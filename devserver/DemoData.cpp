@@ -526,12 +526,8 @@ private:
         s.teeId = tee.id;
         s.playDate = date;
         s.holesPlayedId = traits.holesPlayedId;
-        s.rating10 = traits.holesPlayedId == FrontNine  ? tee.front9Rating10
-                     : traits.holesPlayedId == BackNine ? tee.back9Rating10
-                                                        : tee.rating10;
-        s.slope = traits.holesPlayedId == FrontNine  ? tee.front9Slope
-                  : traits.holesPlayedId == BackNine ? tee.back9Slope
-                                                     : tee.slope;
+        s.rating10 = Handicap::ratingFor(tee, traits.holesPlayedId);
+        s.slope = Handicap::slopeFor(tee, traits.holesPlayedId);
         int target10 = person.skill10 + m_rng.between(-15, 95);
         if (traits.holesPlayedId != EighteenHoles)
             target10 /= 2;

@@ -21,6 +21,20 @@ QList<int> window(const QList<Score> &newestFirst, const QDate &before)
     return positions;
 }
 
+int ratingFor(const Tee &tee, int holesPlayedId)
+{
+    return holesPlayedId == FrontNine  ? tee.front9Rating10
+           : holesPlayedId == BackNine ? tee.back9Rating10
+                                       : tee.rating10;
+}
+
+int slopeFor(const Tee &tee, int holesPlayedId)
+{
+    return holesPlayedId == FrontNine  ? tee.front9Slope
+           : holesPlayedId == BackNine ? tee.back9Slope
+                                       : tee.slope;
+}
+
 int differential10(int adjustedGross, int rating10, int slope)
 {
     const qint64 numerator = qint64(10 * adjustedGross - rating10) * 113;

@@ -19,6 +19,11 @@ bool isEligible(const Score &score);
 // in the newest-first list given.
 QList<int> window(const QList<Score> &newestFirst, const QDate &before);
 
+// The rating and slope a round is scored on: the tee's nine-hole figures for a
+// nine-hole round.
+int ratingFor(const Tee &tee, int holesPlayedId);
+int slopeFor(const Tee &tee, int holesPlayedId);
+
 // (adjusted gross - rating) x 113 / slope, to the nearest tenth, halves away from zero.
 int differential10(int adjustedGross, int rating10, int slope);
 

@@ -96,6 +96,57 @@ QJsonObject summary(const ScoreListing &l, const Golfer &golfer, bool usedInCalc
     };
 }
 
+std::optional<int> holesPlayed(const QString &value)
+{
+    if (value == QLatin1String("4"))
+        return EighteenHoles;
+    if (value == QLatin1String("2"))
+        return FrontNine;
+    if (value == QLatin1String("3"))
+        return BackNine;
+    return std::nullopt;
+}
+
+// The hole keys of a post: score, par and distance for exactly the holes
+// played of a hole-by-hole post, none on a quick post. Returns what is wrong.
+std::optional<QString> readHoles(const Request &request, int holesPlayedId, bool holeByHole,
+                                 QList<HoleScore> *holes)
+{
+    const int firstHole = holesPlayedId == BackNine ? 10 : 1;
+    const int lastHole = holesPlayedId == FrontNine ? 9 : 18;
+    for (int n = 1; n <= 18; ++n) {
+        const QString scoreKey = QStringLiteral("score_%1").arg(n);
+        const QString parKey = QStringLiteral("par_%1").arg(n);
+        const QString distanceKey = QStringLiteral("dist_%1").arg(n);
+        const bool any = request.has(scoreKey) || request.has(parKey) || request.has(distanceKey);
+        if (!holeByHole && any)
+            return QStringLiteral("Hole scores come only with a hole-by-hole post.");
+        if (!holeByHole)
+            continue;
+        if (n < firstHole || n > lastHole) {
+            if (any)
+                return QStringLiteral("Hole %1 was not played.").arg(n);
+            continue;
+        }
+        const std::optional<qint64> score = Values::wholeNumber(request.text(scoreKey));
+        const std::optional<qint64> par = Values::wholeNumber(request.text(parKey));
+        const std::optional<qint64> distance = Values::wholeNumber(request.text(distanceKey));
+        if (!score || !par || !distance)
+            return QStringLiteral("Hole %1 needs a score, a par and a distance.").arg(n);
+        if (*score < 1 || *score > 20)
+            return QStringLiteral("Hole %1: a score of %2 cannot be right.").arg(n).arg(*score);
+        if (*par < 3 || *par > 6 || *distance < 0 || *distance > 999)
+            return QStringLiteral("Hole %1: the par or the distance is not valid.").arg(n);
+        HoleScore hole;
+        hole.number = n;
+        hole.gross = int(*score);
+        hole.par = int(*par);
+        hole.yardage = int(*distance);
+        holes->append(hole);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ScoreEndpoints::ScoreEndpoints(Store &store, const Sessions &sessions)
@@ -218,20 +269,12 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
     if (!tee || tee->courseId != course->id)
         return refusal(UnknownTee, QStringLiteral("The tee was not found on this course."));
 
-    const QString holesPlayed = request.text(QStringLiteral("scoreHolesPlayedID"));
-    int holesPlayedId = 0;
-    if (holesPlayed == QLatin1String("4"))
-        holesPlayedId = EighteenHoles;
-    else if (holesPlayed == QLatin1String("2"))
-        holesPlayedId = FrontNine;
-    else if (holesPlayed == QLatin1String("3"))
-        holesPlayedId = BackNine;
-    else
+    const std::optional<int> holesPlayedId = holesPlayed(
+        request.text(QStringLiteral("scoreHolesPlayedID")));
+    if (!holesPlayedId)
         return refusal(BadHolesPlayed, QStringLiteral("The holes played must be 4 (18 holes),"
                                                       " 2 (front nine) or 3 (back nine)."));
-    const int firstHole = holesPlayedId == BackNine ? 10 : 1;
-    const int lastHole = holesPlayedId == FrontNine ? 9 : 18;
-    const int holeCount = lastHole - firstHole + 1;
+    const int holeCount = *holesPlayedId == EighteenHoles ? 18 : 9;
 
     static const QRegularExpression digits(QStringLiteral("^\\d{1,3}$"));
     const QString grossText = request.text(QStringLiteral("scoreGross"));
@@ -243,65 +286,31 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
                                      .arg(gross)
                                      .arg(holeCount));
 
-    std::optional<bool> switches[3];
-    const QString switchKeys[] = {QStringLiteral("scoreIsHoleByHole"),
-                                  QStringLiteral("scoreIsHandicapScore"),
-                                  QStringLiteral("scorePlayedWithClubMember")};
-    for (int i = 0; i < 3; ++i) {
-        switches[i] = switchValue(request, switchKeys[i]);
-        if (!switches[i])
-            return refusal(BadSwitch, QStringLiteral("%1 must be 0 or 1.").arg(switchKeys[i]));
-    }
+    const std::optional<bool> holeByHole = switchValue(request,
+                                                       QStringLiteral("scoreIsHoleByHole"));
+    const std::optional<bool> handicapScore = switchValue(request,
+                                                          QStringLiteral("scoreIsHandicapScore"));
+    const std::optional<bool> withMember = switchValue(request,
+                                                       QStringLiteral("scorePlayedWithClubMember"));
+    if (!holeByHole || !handicapScore || !withMember)
+        return refusal(BadSwitch, QStringLiteral("scoreIsHoleByHole, scoreIsHandicapScore and"
+                                                 " scorePlayedWithClubMember must be 0 or 1."));
     const QString playType = request.text(QStringLiteral("scorePlayTypeID"));
     if (playType != QLatin1String("1") && playType != QLatin1String("2"))
         return refusal(BadSwitch, QStringLiteral("scorePlayTypeID must be 1 or 2."));
-    const bool holeByHole = *switches[0];
 
-    // A hole-by-hole post carries score, par and distance for exactly the holes played.
     QList<HoleScore> holes;
+    if (const std::optional<QString> wrong = readHoles(request, *holesPlayedId, *holeByHole,
+                                                       &holes))
+        return refusal(BadHoles, *wrong);
     int holeTotal = 0;
-    for (int n = 1; n <= 18; ++n) {
-        const QString keys[] = {QStringLiteral("score_%1").arg(n), QStringLiteral("par_%1").arg(n),
-                                QStringLiteral("dist_%1").arg(n)};
-        const bool any = request.has(keys[0]) || request.has(keys[1]) || request.has(keys[2]);
-        const bool played = n >= firstHole && n <= lastHole;
-        if (!holeByHole) {
-            if (any)
-                return refusal(BadHoles, QStringLiteral("Hole scores come only with a hole-by-hole"
-                                                        " post."));
-            continue;
-        }
-        if (!played) {
-            if (any)
-                return refusal(BadHoles, QStringLiteral("Hole %1 was not played.").arg(n));
-            continue;
-        }
-        HoleScore hole;
-        hole.number = n;
-        const std::optional<qint64> score = Values::wholeNumber(request.text(keys[0]));
-        const std::optional<qint64> par = Values::wholeNumber(request.text(keys[1]));
-        const std::optional<qint64> distance = Values::wholeNumber(request.text(keys[2]));
-        if (!score || !par || !distance)
-            return refusal(BadHoles, QStringLiteral("Hole %1 needs a score, a par and a distance.")
-                                         .arg(n));
-        if (*score < 1 || *score > 20)
-            return refusal(BadHoles, QStringLiteral("Hole %1: a score of %2 cannot be right.")
-                                         .arg(n)
-                                         .arg(*score));
-        if (*par < 3 || *par > 6 || *distance < 0 || *distance > 999)
-            return refusal(BadHoles, QStringLiteral("Hole %1: the par or the distance is not"
-                                                    " valid.").arg(n));
-        hole.gross = int(*score);
-        hole.par = int(*par);
-        hole.yardage = int(*distance);
+    for (const HoleScore &hole : holes)
         holeTotal += hole.gross;
-        holes.append(hole);
-    }
-    if (holeByHole && holeTotal != gross)
+    if (*holeByHole && holeTotal != gross)
         return refusal(BadHoles,
                        QStringLiteral("The hole scores add up to %1, not to the score %2.")
-                                     .arg(holeTotal)
-                                     .arg(gross));
+                           .arg(holeTotal)
+                           .arg(gross));
 
     // The score arrives already adjusted: it is both the gross and the ESC score.
     Score s;
@@ -309,20 +318,16 @@ QJsonObject ScoreEndpoints::updateScore(const Request &request)
     s.courseId = course->id;
     s.teeId = tee->id;
     s.playDate = *date;
-    s.holesPlayedId = holesPlayedId;
+    s.holesPlayedId = *holesPlayedId;
     s.gross = gross;
     s.esc = gross;
-    s.rating10 = holesPlayedId == FrontNine  ? tee->front9Rating10
-                 : holesPlayedId == BackNine ? tee->back9Rating10
-                                             : tee->rating10;
-    s.slope = holesPlayedId == FrontNine  ? tee->front9Slope
-              : holesPlayedId == BackNine ? tee->back9Slope
-                                          : tee->slope;
+    s.rating10 = Handicap::ratingFor(*tee, s.holesPlayedId);
+    s.slope = Handicap::slopeFor(*tee, s.holesPlayedId);
     s.differential10 = Handicap::differential10(s.esc, s.rating10, s.slope);
     s.playTypeId = playType == QLatin1String("1") ? Tournament : Casual;
-    s.holeByHole = holeByHole;
-    s.handicapScore = *switches[1];
-    s.playedWithMember = *switches[2];
+    s.holeByHole = *holeByHole;
+    s.handicapScore = *handicapScore;
+    s.playedWithMember = *withMember;
     s.previousId = replaces;
     const qint64 id = m_store.addScore(s, holes);
     if (replaces)
