@@ -282,13 +282,13 @@ Answer TestDevServer::finish(QNetworkReply *reply)
 // "+" included.
 Answer TestDevServer::get(const QString &path, const Query &query, const QString &base)
 {
-    QStringList parts;
+    QStringList pairs;
     for (const auto &[key, value] : query)
-        parts.append(QString::fromLatin1(QUrl::toPercentEncoding(key) + '='
+        pairs.append(QString::fromLatin1(QUrl::toPercentEncoding(key) + '='
                                          + QUrl::toPercentEncoding(value)));
     QUrl url((base.isEmpty() ? m_base : base) + path);
     if (!query.isEmpty())
-        url.setQuery(parts.join(u'&'), QUrl::StrictMode);
+        url.setQuery(pairs.join(u'&'), QUrl::StrictMode);
     return finish(send(url.toString(QUrl::FullyEncoded)));
 }
 
