@@ -1,0 +1,525 @@
+// The app against the development association server, end to end: the real
+// server binary on 127.0.0.1, the app's screens driven as a member drives
+// them, and what the server says about the member as the measure of what the
+// screens show.
+#include "DAO.h"
+#include "Default.h"
+#include "Login.h"
+#include "Register.h"
+#include "ScreenRegistry.h"
+#include "SecureStore.h"
+#include "TestEnv.h"
+#include "V4.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString DemoUser = QStringLiteral("demo@fairlink.example");
+const QString DemoPassword = QStringLiteral("fairway-demo");
+const QString SignInPath = QStringLiteral("/authenticate/ajax/login.asp");
+const QString DetailsPath = QStringLiteral("/golfers/includes/fetch_user_detail.asp");
+const QString CoursesPath = QStringLiteral("/golf-course/includes/fetch_course_search.asp");
+
+// The development server, started for the whole program. Its request log
+// (one line per request on standard error: path and outcome) is kept.
+class DevServer
+{
+public:
+    bool start()
+    {
+        m_process.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
+        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+            m_log += QString::fromUtf8(m_process.readAllStandardError());
+        });
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return false;
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        }
+        m_base = QString::fromUtf8(m_process.readLine()).trimmed();
+        return m_base.startsWith(QLatin1String("http://127.0.0.1:"));
+    }
+
+    ~DevServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    QString base() const { return m_base; }
+
+    // How many requests to path the server has answered so far, whatever the outcome.
+    int requestsTo(const QString &path)
+    {
+        QCoreApplication::processEvents();
+        int count = 0;
+        for (const QString &line : m_log.split(QLatin1Char('\n')))
+            count += line.startsWith(path + QLatin1Char(' ')) ? 1 : 0;
+        return count;
+    }
+
+    int requestCount()
+    {
+        QCoreApplication::processEvents();
+        return int(m_log.count(QLatin1Char('\n')));
+    }
+
+    // A GET of our own, for setting faults and for what the server knows.
+    QJsonObject get(const QString &path, const QList<QPair<QString, QString>> &query = {})
+    {
+        QUrl url(m_base + path);
+        QUrlQuery q;
+        q.setQueryItems(query);
+        url.setQuery(q);
+        QNetworkReply *reply = m_network.get(QNetworkRequest(url));
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+            qWarning("no answer from %s", qPrintable(path));
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return answer;
+    }
+
+    void fault(const QString &path, const QString &mode, int ms = 0)
+    {
+        QList<QPair<QString, QString>> query{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}};
+        if (ms > 0)
+            query.append({QStringLiteral("ms"), QString::number(ms)});
+        get(QStringLiteral("/__devserver/fault"), query);
+    }
+    void resetFaults() { get(QStringLiteral("/__devserver/reset")); }
+
+    QJsonObject memberDetails(int id)
+    {
+        return get(DetailsPath, {{QStringLiteral("isMobile"), QStringLiteral("1")},
+                                 {QStringLiteral("userID"), QString::number(id)}})
+            .value(QStringLiteral("UserDetail")).toArray().first().toObject();
+    }
+
+    // The id and name of the course the server marks as the member's home course.
+    QPair<QString, QString> homeCourse(int id)
+    {
+        const QJsonArray courses =
+            get(CoursesPath,
+                {{QStringLiteral("isMobile"), QStringLiteral("1")}, {QStringLiteral("userID"), QString::number(id)}})
+                .value(QStringLiteral("Results")).toArray();
+        for (const QJsonValue &c : courses) {
+            const QJsonObject course = c.toObject();
+            if (course.value(QStringLiteral("IsMyHomeCourse")).toString() == QLatin1String("True"))
+                return {QString::number(course.value(QStringLiteral("CourseID")).toInteger()),
+                        course.value(QStringLiteral("CourseName")).toString()};
+        }
+        return {};
+    }
+
+private:
+    QProcess m_process;
+    QString m_base;
+    QString m_log;
+    QNetworkAccessManager m_network;
+};
+
+template <typename T>
+T *top(V4 &app)
+{
+    return qobject_cast<T *>(app.stack()->current());
+}
+
+// A home screen that has finished drawing, depth screens up the stack.
+Default *settledHome(V4 &app, int depth)
+{
+    if (!QTest::qWaitFor([&] {
+            Default *home = top<Default>(app);
+            return app.stack()->depth() == depth && home && !home->busySpin()->visible();
+        }, 10000))
+        return nullptr;
+    return top<Default>(app);
+}
+
+// Types into an input as the view forwards it: focus in, the text, focus out.
+void type(Control *field, const QString &text)
+{
+    field->focusIn();
+    field->setText(text);
+    field->focusOut();
+}
+
+QStringList alertMessages(V4 &app)
+{
+    QStringList out;
+    for (MyPopUp *popup : app.alerts()->popups())
+        out << popup->ErrorMesg();
+    return out;
+}
+
+} // namespace
+
+class TestE2EDevServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstHomeScreenHasNoMember();
+    void signInShowsTheServersCard();
+    void homeCourseArrivesAfterTheCard();
+    void restartSignsTheSavedMemberInAgain();
+    void refusedSignIn_data();
+    void refusedSignIn();
+    void signOutRemovesTheAccount();
+    void registrationSignsTheNewMemberIn();
+    void detailsFaultAfterSignInShowsNA();
+    void appSelfTestStartsCleanly();
+
+private:
+    // A new application object over env's database, started up and showing
+    // its first screen: a start of the app.
+    std::unique_ptr<V4> launch(TestEnv &env, const QVariantMap &settings = {});
+    // Signs the demo member in from the home screen; the new home screen.
+    Default *signInFromHome(V4 &app, const QString &user, const QString &password);
+
+    DevServer m_server;
+};
+
+void TestE2EDevServer::initTestCase()
+{
+    QVERIFY2(m_server.start(), "the development server started and told its address");
+}
+
+void TestE2EDevServer::init()
+{
+    m_server.resetFaults();
+    // The keystore outlives each test's database.
+    SecureStore::remove(DAO::SavedPasswordKey);
+}
+
+std::unique_ptr<V4> TestE2EDevServer::launch(TestEnv &env, const QVariantMap &settings)
+{
+    auto app = std::make_unique<V4>(env.server(), env.device, ScreenRegistry::app());
+    app->init();
+    DAO dao;
+    for (auto it = settings.constBegin(); it != settings.constEnd(); ++it)
+        dao.setUtilityType(it.key(), it.value().toString());
+    app->start();
+    return app;
+}
+
+Default *TestE2EDevServer::signInFromHome(V4 &app, const QString &user, const QString &password)
+{
+    const int depth = app.stack()->depth();
+    top<Default>(app)->click_MemberSignIn();
+    Login *login = top<Login>(app);
+    if (!login)
+        return nullptr;
+    type(login->i_UserName(), user);
+    type(login->i_Password(), password);
+    login->SubmitLogin(login->i_UserName()->text(), login->i_Password()->text());
+    return settledHome(app, depth + 2);
+}
+
+void TestE2EDevServer::firstHomeScreenHasNoMember()
+{
+    TestEnv env(m_server.base());
+    const int signIns = m_server.requestsTo(SignInPath);
+    auto app = launch(env);
+    Default *home = settledHome(*app, 1);
+    QVERIFY(home);
+    QVERIFY(!home->UserForm()->visible());
+    QVERIFY(!home->l_postascore()->visible());
+    QVERIFY(home->l_membersignin()->visible());
+    QVERIFY(home->g_FirstTime()->visible());
+    QCOMPARE(m_server.requestsTo(SignInPath), signIns);
+}
+
+void TestE2EDevServer::signInShowsTheServersCard()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    Default *home = signInFromHome(*app, DemoUser, DemoPassword);
+    QVERIFY(home);
+
+    const QVariantMap login = DAO().readAuthUser();
+    QCOMPARE(login.value("UserName").toString(), DemoUser);
+    const int id = login.value("IndividualID").toInt();
+    const QJsonObject server = m_server.memberDetails(id);
+    QCOMPARE(server.value("UserFirstName").toString(), "Daniel");
+
+    QVERIFY(home->UserForm()->visible());
+    QCOMPARE(home->DisplayName()->text(), "Daniel Fairbanks");
+    QCOMPARE(home->IndividualID()->text(), QString::number(id));
+    QCOMPARE(home->NetworkID()->text(), server.value("NetworkID").toString());
+    QCOMPARE(home->ClubName()->text(), server.value("UserHandicapClubName").toString());
+    QCOMPARE(home->Association()->text(), server.value("UserHandicapAssociation").toString());
+    QCOMPARE(home->CHIndex()->text(), server.value("UserHandicapDisplay").toString());
+    QCOMPARE(home->RevDate()->text(), server.value("UserHandicapRevisionDate").toString());
+    QCOMPARE(home->Trend()->text(), server.value("UserHandicapTrendDisplay").toString());
+    QCOMPARE(home->l_handicaptype()->text(), "Handicap Index:");
+    QVERIFY(home->g_revision()->visible());
+
+    QVERIFY(!DAO().readAuthToken(id).value("AuthToken").toString().isEmpty());
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey), std::optional<QString>(DemoPassword));
+    QFile file(env.databaseFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(!file.readAll().contains(DemoPassword.toUtf8()), "the password is not in the database file");
+
+}
+
+void TestE2EDevServer::homeCourseArrivesAfterTheCard()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    // The member's courses answer after the card, once the login screen that
+    // asked for both has been covered by the new home screen.
+    m_server.fault(CoursesPath, "delay", 300);
+    QVERIFY(signInFromHome(*app, DemoUser, DemoPassword));
+    const int id = DAO().readAuthUser().value("IndividualID").toInt();
+    // Our own look at the member's courses waits as long, and is answered
+    // after the app's.
+    const auto homeCourse = m_server.homeCourse(id);
+    QVERIFY(!homeCourse.first.isEmpty());
+    QEXPECT_FAIL("", "the login screen's pending courses refresh is dropped with the screen", Abort);
+    QTRY_COMPARE_WITH_TIMEOUT(DAO().getUtilityType("DefaultCourseID"), homeCourse.first, 500);
+    QCOMPARE(DAO().getUtilityType("DefaultCourseName"), homeCourse.second);
+}
+
+void TestE2EDevServer::restartSignsTheSavedMemberInAgain()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    QVERIFY(signInFromHome(*app, DemoUser, DemoPassword));
+    const int id = DAO().readAuthUser().value("IndividualID").toInt();
+    const QString firstToken = DAO().readAuthToken(id).value("AuthToken").toString();
+    app.reset();
+
+    const int signIns = m_server.requestsTo(SignInPath);
+    app = std::make_unique<V4>(env.server(), env.device, ScreenRegistry::app());
+    app->init();
+    QVERIFY2(DAO().readHandicap(id).isEmpty(), "a start forgets the card");
+    QVERIFY(DAO().readAuthToken(id).isEmpty());
+    app->start();
+    QVERIFY(top<Default>(*app)->busySpin()->visible());
+
+    Default *home = settledHome(*app, 1);
+    QVERIFY(home);
+    QCOMPARE(m_server.requestsTo(SignInPath), signIns + 1);
+    QVERIFY(home->UserForm()->visible());
+    QCOMPARE(home->DisplayName()->text(), "Daniel Fairbanks");
+    QCOMPARE(home->CHIndex()->text(), m_server.memberDetails(id).value("UserHandicapDisplay").toString());
+    QVERIFY2(!home->g_FirstTime()->visible(), "no welcome panel for a member who has signed in before");
+    const QString token = DAO().readAuthToken(id).value("AuthToken").toString();
+    QVERIFY(!token.isEmpty());
+    QVERIFY(token != firstToken);
+
+    // The home course comes with the sign-in; a home screen built after it
+    // offers posting there.
+    const auto homeCourse = m_server.homeCourse(id);
+    QVERIFY(!homeCourse.first.isEmpty());
+    QTRY_COMPARE(DAO().getUtilityType("DefaultCourseID"), homeCourse.first);
+    QCOMPARE(DAO().getUtilityType("DefaultCourseName"), homeCourse.second);
+    app->__NavigationHome_click();
+    home = settledHome(*app, 2);
+    QVERIFY(home);
+    QVERIFY(home->l_postascore()->visible());
+    QCOMPARE(home->l_postascore()->text(), "Post a Home Score");
+    QCOMPARE(home->l_golfcoursesearch()->text(), "Course Search / Post Away Score");
+}
+
+void TestE2EDevServer::refusedSignIn_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong password") << DemoUser << "fairway-dem0" << "The password you entered is not correct.";
+    QTest::newRow("password in the wrong case") << DemoUser << "Fairway-Demo" << "The password you entered is not correct.";
+    QTest::newRow("unknown account") << "nobody@fairlink.example" << DemoPassword << "The member account was not found.";
+}
+
+void TestE2EDevServer::refusedSignIn()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    top<Default>(*app)->click_MemberSignIn();
+    Login *login = top<Login>(*app);
+    QVERIFY(login);
+    type(login->i_UserName(), user);
+    type(login->i_Password(), password);
+    login->SubmitLogin(login->i_UserName()->text(), login->i_Password()->text());
+
+    QTRY_COMPARE(alertMessages(*app), QStringList{message});
+    QCOMPARE(top<Login>(*app), login);
+    QVERIFY(!login->busySpin()->visible());
+    QCOMPARE(login->i_UserName()->text(), user);
+    QVERIFY(DAO().readAuthUser().isEmpty());
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey), std::nullopt);
+}
+
+void TestE2EDevServer::signOutRemovesTheAccount()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    QVERIFY(signInFromHome(*app, DemoUser, DemoPassword));
+    const int id = DAO().readAuthUser().value("IndividualID").toInt();
+
+    top<Default>(*app)->click_MemberSignIn();
+    Login *login = top<Login>(*app);
+    QVERIFY(login);
+    QCOMPARE(login->i_UserName()->text(), DemoUser);
+    QCOMPARE(login->i_Password()->text(), DemoPassword);
+    QCOMPARE(login->b_reset()->text(), "Reset");
+    login->ClearLogin();
+
+    Default *home = settledHome(*app, 5);
+    QVERIFY(home);
+    QVERIFY(!home->UserForm()->visible());
+    QVERIFY(!home->l_postascore()->visible());
+    QVERIFY(DAO().readAuthUser().isEmpty());
+    QVERIFY(DAO().readAuthToken(id).isEmpty());
+    QVERIFY(DAO().readHandicap(id).isEmpty());
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey), std::nullopt);
+    QCOMPARE(DAO().getUtilityType("IsTutorialOff"), "0");
+}
+
+void TestE2EDevServer::registrationSignsTheNewMemberIn()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env, {{"IsAssociationApp", "0"}});
+    Default *home = settledHome(*app, 1);
+    QVERIFY(home);
+    QVERIFY(home->v_createnewaccount()->visible());
+    home->click_CreateNewAccount();
+    Register *form = top<Register>(*app);
+    QVERIFY(form);
+
+    // A unique address per run: the server keeps the accounts made earlier.
+    const QString email = QStringLiteral("robin.o'hara+%1@corvel.example").arg(QCoreApplication::applicationPid());
+    type(form->i_FirstName(), "Robin");
+    type(form->i_LastName(), QString::fromUtf8("O'Hara-Léger"));
+    type(form->i_Zip(), "K1A 0B1");
+    type(form->i_Email(), email);
+    type(form->i_Password(), "par & birdie");
+    form->CreateAccount();
+
+    home = settledHome(*app, 3);
+    QVERIFY(home);
+    QVERIFY(alertMessages(*app).isEmpty());
+    const QVariantMap login = DAO().readAuthUser();
+    QCOMPARE(login.value("UserName").toString(), email);
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey), std::optional<QString>("par & birdie"));
+    const QJsonObject server = m_server.memberDetails(login.value("IndividualID").toInt());
+    QCOMPARE(server.value("UserLastName").toString(), QString::fromUtf8("O'Hara-Léger"));
+    QVERIFY(home->UserForm()->visible());
+    QCOMPARE(home->DisplayName()->text(), QString::fromUtf8("Robin O'Hara-Léger"));
+    // A Canadian postal code makes a Golf Canada member, who has no handicap yet.
+    QCOMPARE(server.value("UserHandicapTypeName").toString(), "Golf Canada Official Handicap Factor");
+    QCOMPARE(home->l_handicaptype()->text(), "Handicap Factor:");
+    QCOMPARE(home->CHIndex()->text(), "N/A");
+
+    // The same address again: the server's refusal, and the button back.
+    home->click_CreateNewAccount();
+    form = top<Register>(*app);
+    QVERIFY(form);
+    type(form->i_FirstName(), "Robin");
+    type(form->i_LastName(), "Hara");
+    type(form->i_Zip(), "46204");
+    type(form->i_Email(), email);
+    type(form->i_Password(), "another");
+    form->CreateAccount();
+    QTRY_COMPARE(alertMessages(*app), QStringList{"An account already exists for this e-mail address."});
+    QVERIFY(form->b_register()->enabled());
+    QCOMPARE(top<Register>(*app), form);
+}
+
+void TestE2EDevServer::detailsFaultAfterSignInShowsNA()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    QVERIFY(signInFromHome(*app, DemoUser, DemoPassword));
+    const int id = DAO().readAuthUser().value("IndividualID").toInt();
+    app.reset();
+
+    // The next start signs in, but the member details answer 500.
+    m_server.fault(DetailsPath, "fail");
+    const int detailRequests = m_server.requestsTo(DetailsPath);
+    app = launch(env);
+    Default *home = settledHome(*app, 1);
+    QVERIFY(home);
+    QCOMPARE(m_server.requestsTo(DetailsPath), detailRequests + 1);
+    QVERIFY(!DAO().readAuthToken(id).value("AuthToken").toString().isEmpty());
+    QVERIFY(home->UserForm()->visible());
+    QCOMPARE(home->DisplayName()->text(), "Daniel Fairbanks");
+    QCOMPARE(home->ClubName()->text(), "N/A");
+    QCOMPARE(home->Association()->text(), "N/A");
+    QCOMPARE(home->CHIndex()->text(), "N/A");
+    QCOMPARE(home->RevDate()->text(), "N/A");
+    QVERIFY(!home->g_revision()->visible());
+    QVERIFY(!home->g_trend()->visible());
+    QVERIFY2(alertMessages(*app).isEmpty(), "the home screen shows no alerts");
+}
+
+void TestE2EDevServer::appSelfTestStartsCleanly()
+{
+    QTemporaryDir data;
+    const int before = m_server.requestCount();
+    QProcess fairlink;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    fairlink.setProcessEnvironment(env);
+    fairlink.start(FAIRLINK_APP, {"--server-base", m_server.base(), "--self-test"});
+    QVERIFY(fairlink.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(fairlink.readAllStandardError());
+    QCOMPARE(fairlink.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(fairlink.exitCode() == 0, qPrintable(err));
+    // Nothing on standard error but the offscreen platform's note on window sizes.
+    QStringList complaints = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    complaints.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    QVERIFY2(complaints.isEmpty(), qPrintable(err));
+
+    // A first start with nothing saved asks the server nothing.
+    QCOMPARE(m_server.requestCount(), before);
+
+    const QString file = data.filePath("Fairlink/Fairlink/MyDatabase.db");
+    QVERIFY(QFile::exists(file));
+    QMap<QString, QString> settings;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "selftest");
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT Name, Value FROM UtilityType"));
+        while (q.next())
+            settings.insert(q.value(0).toString(), q.value(1).toString());
+    }
+    QSqlDatabase::removeDatabase("selftest");
+    // The first home screen ran its first display; the build configuration is in.
+    QCOMPARE(settings.value("IsFirstPageLoaded"), "1");
+    QCOMPARE(settings.value("IsAssociationApp"), "1");
+    QCOMPARE(settings.value("ClubManagementGroupID"), "142");
+}
+
+QTEST_MAIN(TestE2EDevServer)
+#include "tst_e2e_devserver.moc"
