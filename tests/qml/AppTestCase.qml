@@ -98,8 +98,9 @@ TestCase {
     function tap(item) {
         verify(item.visible, item.objectName + " is shown")
         scrollTo(item)
-        var centre = item.mapToItem(null, item.width / 2, item.height / 2)
-        verify(centre.y >= 0 && centre.y < window.height, item.objectName + " is on screen")
+        var corner = item.mapToItem(null, 0, 0)
+        verify(corner.x >= 0 && corner.y >= 0 && corner.x + item.width <= window.width
+               && corner.y + item.height <= window.height, item.objectName + " is on screen")
         mouseClick(item)
     }
 

@@ -96,6 +96,22 @@ AppTestCase {
         compare(viewItem("i_UserName").text, "Enter User Name")
     }
 
+    function test_viewMenuOnTheHomeScreenOnly() {
+        openApp()
+        startApp()
+        var menuButton = barItem("ViewMenuButton")
+        tap(menuButton)
+        var settings = findChild(window.contentItem.parent, "MenuSettings")
+        verify(settings, "the menu has its settings entry")
+        tryVerify(function() { return settings.menu && settings.menu.opened }, 5000, "the menu is open")
+        // It takes its place inside the window with its first frame.
+        waitForRendering(settings)
+        compare(settings.text, "Settings")
+        tap(settings)
+        waitForView("SettingsView")
+        verify(!barItem("ViewMenuButton").visible, "other screens have no view menu")
+    }
+
     function test_chosenStyleDrawsInItsOwnColour() {
         openApp()
         startApp()

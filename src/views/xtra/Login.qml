@@ -31,10 +31,10 @@ Item {
                     control: view.screen.i_UserName
                     accessibleName: "User Name"
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                    onAccepted: password.forceActiveFocus()
+                    onAccepted: passwordField.forceActiveFocus()
                 }
                 ControlInput {
-                    id: password
+                    id: passwordField
                     control: view.screen.i_Password
                     password: true
                     accessibleName: "Password"
