@@ -42,6 +42,7 @@ private slots:
     void buildSwitches();
     void translationsFetchedFirstWhenLanguagesAreOn();
     void firstDisplaySignsSavedMemberIn();
+    void startSequenceLeftEarlyRunsOnNextHome();
     void failedSignInShowsStoredCard_data();
     void failedSignInShowsStoredCard();
     void welcomePanelChangesOnlyOnTheNextBuild();
@@ -172,6 +173,28 @@ void TestDefault::translationsFetchedFirstWhenLanguagesAreOn()
     QCOMPARE(fx->app().NavigationBack()->text(), QString("Retour:"));
     QCOMPARE(home->l_fr()->styleName(), QString("orangef"));
     QCOMPARE(home->l_en()->styleName(), QString("blackf"));
+}
+
+void TestDefault::startSequenceLeftEarlyRunsOnNextHome()
+{
+    // The member opens Settings from the menu while the first home screen still
+    // waits for the translations: the home screen they come back to signs in.
+    fx->saveMember();
+    fx->scriptSignIn();
+    fx->setSetting("IsLanguageOn", "1");
+    fx->server().script(ScreenFixture::ResourceStringsPath, TestServer::reply(R"({"Results":[]})", 200, 200));
+    Default *first = start();
+    first->chooseMenu("MenuSettings");
+    QCOMPARE(fx->stack()->names(), QStringList({"Default", "Settings"}));
+    QCOMPARE(DAO().getUtilityType("IsFirstPageLoaded"), QString("0"));
+
+    fx->stack()->pop();
+    Default *home = fx->top<Default>();
+    QVERIFY(home);
+    QTRY_VERIFY(!home->busySpin()->visible());
+    QCOMPARE(fx->server().requestsTo(ScreenFixture::SignInPath).size(), 1);
+    QCOMPARE(home->CHIndex()->text(), QString("12.3"));
+    QCOMPARE(DAO().getUtilityType("IsFirstPageLoaded"), QString("1"));
 }
 
 void TestDefault::firstDisplaySignsSavedMemberIn()

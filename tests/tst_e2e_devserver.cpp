@@ -294,7 +294,6 @@ void TestE2EDevServer::homeCourseArrivesAfterTheCard()
     // after the app's.
     const auto homeCourse = m_server.homeCourse(id);
     QVERIFY(!homeCourse.first.isEmpty());
-    QEXPECT_FAIL("", "the login screen's pending courses refresh is dropped with the screen", Abort);
     QTRY_COMPARE_WITH_TIMEOUT(DAO().getUtilityType("DefaultCourseID"), homeCourse.first, 500);
     QCOMPARE(DAO().getUtilityType("DefaultCourseName"), homeCourse.second);
 }

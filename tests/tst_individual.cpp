@@ -80,7 +80,8 @@ private slots:
     void fetchAuthUserWithNothingSaved();
     void savedPasswordComesFromKeystore_data();
     void savedPasswordComesFromKeystore();
-    void destroyedSessionDropsItsCallback();
+    void goneSessionStillStoresButDoesNotCallBack_data();
+    void goneSessionStillStoresButDoesNotCallBack();
 
 private:
     ServerAccess access() { return ServerAccess{m_nam.get(), m_server->base(), "4217"}; }
@@ -120,8 +121,10 @@ void TestIndividual::cleanup()
 
 void TestIndividual::waitUntilIdle(Individual *session)
 {
-    auto idle = [session] {
-        const auto requests = session->findChildren<ServerRequest *>();
+    Q_UNUSED(session)
+    // The session's requests belong to the network manager.
+    auto idle = [this] {
+        const auto requests = m_nam->findChildren<ServerRequest *>();
         return std::all_of(requests.begin(), requests.end(),
                            [](ServerRequest *r) { return r->pendingCount() == 0; });
     };
@@ -605,24 +608,40 @@ void TestIndividual::savedPasswordComesFromKeystore()
     QVERIFY(session->AuthMsg.isEmpty());
 }
 
-void TestIndividual::destroyedSessionDropsItsCallback()
+void TestIndividual::goneSessionStillStoresButDoesNotCallBack_data()
 {
-    // The screen goes away while the details refresh is on its way.
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("its screen was covered") << false;
+    QTest::newRow("its screen was destroyed") << true;
+}
+
+void TestIndividual::goneSessionStillStoresButDoesNotCallBack()
+{
+    // The screen goes away while the details and courses refreshes are on
+    // their way: they still store what they bring, and call nobody back.
+    QFETCH(bool, destroyed);
     m_server->script(kSignIn, TestServer::reply(kSignedIn));
-    m_server->script(kDetails, TestServer::hold());
-    m_server->script(kCourses, TestServer::hold());
+    m_server->script(kDetails, TestServer::reply(kDetailsAnswer, 200, 300));
+    m_server->script(kCourses, TestServer::reply(kCoursesAnswer, 200, 300));
     Individual *session = newSession();
     int callbacks = 0;
     session->Authorize("ann@example.com", "pw", [&] { ++callbacks; });
     QVERIFY(m_server->waitForRequests(3));
-    m_owner.reset();
+    if (destroyed)
+        m_owner.reset();
+    else
+        session->dropCallbacks();
 
-    ServerRequest probe(access(), nullptr);
-    bool answered = false;
-    probe.send("/probe", {}, 5, [&](const QString &) { answered = true; }, [&] { answered = true; });
-    QTRY_VERIFY(answered);
+    waitUntilIdle(nullptr);
     QCOMPARE(callbacks, 0);
     QCOMPARE(db("SELECT UserName FROM AuthUser").value(0).value(0).toString(), QString("ann@example.com"));
+    QVERIFY(!db("SELECT HandicapDisplay FROM Handicap").value(0).value(0).toString().isEmpty());
+    QVERIFY(!DAO().getUtilityType("DefaultCourseID").isEmpty());
+    if (!destroyed) {
+        // The sign-in came back before the screen went; the card after.
+        QVERIFY(session->isAuth);
+        QCOMPARE(session->HandicapDisplay, QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIndividual)

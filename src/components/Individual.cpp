@@ -3,6 +3,8 @@
 #include "JsonFields.h"
 #include "ServerRequest.h"
 
+#include <QPointer>
+
 using namespace JsonFields;
 
 namespace {
@@ -15,10 +17,12 @@ constexpr qint64 kSuccess = 1;
 constexpr qint64 kAccountNotFound = 12123;
 constexpr qint64 kWrongPassword = 12124;
 
-void runOnce(const Individual::Callback &callback)
+// The session's requests belong to the network manager, which lasts as long as
+// the app: a sign-in's refreshes finish and store what they bring even when the
+// screen that started them is gone. Only the callbacks go with the screen.
+ServerRequest *sessionRequest(const ServerAccess &server)
 {
-    if (callback)
-        callback();
+    return new ServerRequest(server, server.network);
 }
 
 } // namespace
@@ -28,9 +32,20 @@ Individual::Individual(const ServerAccess &server, QObject *parent)
 {
 }
 
-ServerRequest *Individual::newRequest()
+void Individual::dropCallbacks()
 {
-    return new ServerRequest(m_server, this);
+    m_callbacksDropped = true;
+}
+
+bool Individual::isLive(const QPointer<Individual> &self)
+{
+    return self && !self->m_callbacksDropped;
+}
+
+void Individual::runOnce(const QPointer<Individual> &self, const Callback &callback)
+{
+    if (callback && isLive(self))
+        callback();
 }
 
 void Individual::fetchAuthUser()
@@ -87,7 +102,8 @@ void Individual::Authorize(const QString &user, const QString &password, Callbac
     if (user.isEmpty() && password.isEmpty()) {
         DataObj.del_Account();
         emit changed();
-        runOnce(callback);
+        if (callback)
+            callback();
         return;
     }
 
@@ -107,65 +123,87 @@ void Individual::Authorize(const QString &user, const QString &password, Callbac
     const bool sendable =
         m_server.network && isSafeServerUrl(buildServerUrl(m_server.serverBase, kSignInPath, query));
 
-    ServerRequest *request = newRequest();
+    ServerRequest *request = sessionRequest(m_server);
+    const QPointer<Individual> self(this);
+    const ServerAccess server = m_server;
     request->send(
         kSignInPath, query, SignInTimeoutSeconds,
-        [this, request, user, password, callback](const QString &answer) {
+        [self, server, request, user, password, callback](const QString &answer) {
             request->deleteLater();
             // An answer that is not a JSON object counts as a refusal with no
             // code of its own: nothing is stored and the message stays.
             const QJsonObject object = parseObject(answer).value_or(QJsonObject());
             const QJsonValue code = object.value(QStringLiteral("ReturnNumber"));
             if (!numberEquals(code, kSuccess)) {
-                if (numberEquals(code, kAccountNotFound))
-                    AuthMsg = QString::fromLatin1(MsgAccountNotFound);
-                else if (numberEquals(code, kWrongPassword))
-                    AuthMsg = QString::fromLatin1(MsgWrongPassword);
-                emit changed();
-                runOnce(callback);
+                if (isLive(self)) {
+                    if (numberEquals(code, kAccountNotFound))
+                        self->AuthMsg = QString::fromLatin1(MsgAccountNotFound);
+                    else if (numberEquals(code, kWrongPassword))
+                        self->AuthMsg = QString::fromLatin1(MsgWrongPassword);
+                    emit self->changed();
+                }
+                runOnce(self, callback);
                 return;
             }
 
-            DataObj.setUtilityType(QStringLiteral("IsTutorialOff"), QStringLiteral("1"));
-            isAuth = true;
-            IndividualID = leadingWholeNumber(object.value(QStringLiteral("IndividualID")));
-            AuthToken = text(object, QStringLiteral("AuthToken"));
-            UserName = user;
-            Password = password;
-            DataObj.upd_AuthUser(IndividualID, UserName, Password);
-            DataObj.upd_AuthToken(IndividualID, AuthToken);
-            emit changed();
+            const int id = leadingWholeNumber(object.value(QStringLiteral("IndividualID")));
+            const QString token = text(object, QStringLiteral("AuthToken"));
+            DAO dao;
+            dao.setUtilityType(QStringLiteral("IsTutorialOff"), QStringLiteral("1"));
+            dao.upd_AuthUser(id, user, password);
+            dao.upd_AuthToken(id, token);
+            if (isLive(self)) {
+                self->isAuth = true;
+                self->IndividualID = id;
+                self->AuthToken = token;
+                self->UserName = user;
+                self->Password = password;
+                emit self->changed();
+            }
 
             // The callback waits for the member's card; the courses refresh
             // ends on its own.
-            UpdateIndividual(IndividualID, callback);
-            UpdateCourses(IndividualID);
+            refreshDetails(server, self, id, callback);
+            refreshCourses(server, self, id, {});
         },
-        [this, request, sendable, callback] {
+        [self, request, sendable, callback] {
             request->deleteLater();
-            AuthMsg = QString::fromLatin1(sendable ? MsgNoConnection : MsgCannotConnect);
-            emit changed();
-            runOnce(callback);
+            if (isLive(self)) {
+                self->AuthMsg = QString::fromLatin1(sendable ? MsgNoConnection : MsgCannotConnect);
+                emit self->changed();
+            }
+            runOnce(self, callback);
         });
 }
 
 void Individual::UpdateIndividual(int id, Callback callback)
 {
+    refreshDetails(m_server, this, id, std::move(callback));
+}
+
+void Individual::UpdateCourses(int id, Callback callback)
+{
+    refreshCourses(m_server, this, id, std::move(callback));
+}
+
+void Individual::refreshDetails(const ServerAccess &server, const QPointer<Individual> &self, int id,
+                                Callback callback)
+{
     const Query query = {
         {QStringLiteral("isMobile"), QStringLiteral("1")},
         {QStringLiteral("userID"), QString::number(id)},
     };
-    ServerRequest *request = newRequest();
+    ServerRequest *request = sessionRequest(server);
     request->send(
         kDetailsPath, query, DetailsTimeoutSeconds,
-        [this, request, id, callback](const QString &answer) {
+        [self, request, id, callback](const QString &answer) {
             request->deleteLater();
             const auto object = parseObject(answer);
             const auto record =
                 object ? objectAt(list(*object, QStringLiteral("UserDetail")), 0) : std::nullopt;
             if (!record) {
                 // Nothing usable came: the database keeps what it held.
-                runOnce(callback);
+                runOnce(self, callback);
                 return;
             }
             const QJsonObject &r = *record;
@@ -184,55 +222,62 @@ void Individual::UpdateIndividual(int id, Callback callback)
             const QVariant trend = textOrNull(r, QStringLiteral("UserHandicapTrendDisplay"));
             const QVariant association = textOrNull(r, QStringLiteral("UserHandicapAssociation"));
 
-            NetworkID = leadingWholeNumber(r.value(QStringLiteral("NetworkID")));
-            FirstName = first.toString();
-            LastName = last.toString();
-            ProfileName = profile.toString();
-            Gender = gender.toString();
-            Culture = culture.toString();
-            ClubID = leadingWholeNumber(r.value(QStringLiteral("UserHandicapClubID")));
-            ClubName = clubName.toString();
-            HandicapType = type.toString();
-            HandicapValue = value.toString();
-            HandicapDisplay = display.toString();
-            HandicapRevision = revision.toString();
-            HandicapTrend = trend.toString();
-            Association = association.toString();
-            ClubManagementGroupID =
-                truncatedWholeNumber(r.value(QStringLiteral("ClubManagementGroupID")));
+            const int networkID = leadingWholeNumber(r.value(QStringLiteral("NetworkID")));
+            const int clubID = leadingWholeNumber(r.value(QStringLiteral("UserHandicapClubID")));
+            const int groupID = truncatedWholeNumber(r.value(QStringLiteral("ClubManagementGroupID")));
 
-            DataObj.upd_Individual(id, NetworkID, first, last, profile, gender, culture);
-            DataObj.upd_Handicap(id, ClubID, clubName, type, value, display, revision, trend,
-                                 association, ClubManagementGroupID);
-            DataObj.setUtilityType(QStringLiteral("IsIndividualLoaded"), QStringLiteral("1"));
-            emit changed();
-            runOnce(callback);
+            DAO dao;
+            dao.upd_Individual(id, networkID, first, last, profile, gender, culture);
+            dao.upd_Handicap(id, clubID, clubName, type, value, display, revision, trend, association,
+                             groupID);
+            dao.setUtilityType(QStringLiteral("IsIndividualLoaded"), QStringLiteral("1"));
+
+            if (isLive(self)) {
+                self->NetworkID = networkID;
+                self->FirstName = first.toString();
+                self->LastName = last.toString();
+                self->ProfileName = profile.toString();
+                self->Gender = gender.toString();
+                self->Culture = culture.toString();
+                self->ClubID = clubID;
+                self->ClubName = clubName.toString();
+                self->HandicapType = type.toString();
+                self->HandicapValue = value.toString();
+                self->HandicapDisplay = display.toString();
+                self->HandicapRevision = revision.toString();
+                self->HandicapTrend = trend.toString();
+                self->Association = association.toString();
+                self->ClubManagementGroupID = groupID;
+                emit self->changed();
+            }
+            runOnce(self, callback);
         },
-        [this, request, callback] {
+        [self, request, callback] {
             request->deleteLater();
-            AuthMsg = QString::fromLatin1(MsgNoConnection);
-            emit changed();
-            runOnce(callback);
+            noConnection(self);
+            runOnce(self, callback);
         });
 }
 
-void Individual::UpdateCourses(int id, Callback callback)
+void Individual::refreshCourses(const ServerAccess &server, const QPointer<Individual> &self, int id,
+                                Callback callback)
 {
     const Query query = {
         {QStringLiteral("isMobile"), QStringLiteral("1")},
         {QStringLiteral("userID"), QString::number(id)},
     };
-    ServerRequest *request = newRequest();
+    ServerRequest *request = sessionRequest(server);
     request->send(
         kCoursesPath, query, CoursesTimeoutSeconds,
-        [this, request, callback](const QString &answer) {
+        [self, request, callback](const QString &answer) {
             request->deleteLater();
             const auto object = parseObject(answer);
             if (!object) {
-                runOnce(callback);
+                runOnce(self, callback);
                 return;
             }
-            DataObj.del_Course();
+            DAO dao;
+            dao.del_Course();
             // The last course marked as the home course wins; with none marked
             // the old default stays, whoever set it.
             std::optional<QJsonObject> home;
@@ -243,17 +288,23 @@ void Individual::UpdateCourses(int id, Callback callback)
                     home = c;
             }
             if (home) {
-                DataObj.setUtilityType(QStringLiteral("DefaultCourseID"),
-                                       text(*home, QStringLiteral("CourseID")));
-                DataObj.setUtilityType(QStringLiteral("DefaultCourseName"),
-                                       text(*home, QStringLiteral("CourseName")));
+                dao.setUtilityType(QStringLiteral("DefaultCourseID"), text(*home, QStringLiteral("CourseID")));
+                dao.setUtilityType(QStringLiteral("DefaultCourseName"),
+                                   text(*home, QStringLiteral("CourseName")));
             }
-            runOnce(callback);
+            runOnce(self, callback);
         },
-        [this, request, callback] {
+        [self, request, callback] {
             request->deleteLater();
-            AuthMsg = QString::fromLatin1(MsgNoConnection);
-            emit changed();
-            runOnce(callback);
+            noConnection(self);
+            runOnce(self, callback);
         });
+}
+
+void Individual::noConnection(const QPointer<Individual> &self)
+{
+    if (isLive(self)) {
+        self->AuthMsg = QString::fromLatin1(MsgNoConnection);
+        emit self->changed();
+    }
 }

@@ -4,6 +4,7 @@
 #include "ServerAccess.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -15,8 +16,9 @@ class ServerRequest;
 //
 // Every screen that needs the member makes its own Individual, as a child of
 // the screen, and fills it from the database; nothing is shared in memory.
-// Each call sends its own request, a child of this object, so a screen that
-// goes away takes its pending requests (and their callbacks) with it.
+// Each call sends its own request. A screen that goes away takes the callbacks
+// of its session with it, but not the session's work: a sign-in under way
+// still stores the login, the token, the card and the home course.
 class Individual : public QObject
 {
     Q_OBJECT
@@ -99,12 +101,23 @@ public:
     static constexpr const char *MsgNoConnection = "There is no data connection.";
     static constexpr const char *MsgCannotConnect = "Unable to establish internet connection.";
 
+    // The screen that owns this session is going: the requests under way still
+    // store what they bring, but no callback runs and no field changes any more.
+    void dropCallbacks();
+
 signals:
     void changed();
 
 private:
-    ServerRequest *newRequest();
+    static bool isLive(const QPointer<Individual> &self);
+    static void runOnce(const QPointer<Individual> &self, const Callback &callback);
+    static void noConnection(const QPointer<Individual> &self);
+    static void refreshDetails(const ServerAccess &server, const QPointer<Individual> &self, int id,
+                               Callback callback);
+    static void refreshCourses(const ServerAccess &server, const QPointer<Individual> &self, int id,
+                               Callback callback);
 
     ServerAccess m_server;
     DAO DataObj;
+    bool m_callbacksDropped = false;
 };

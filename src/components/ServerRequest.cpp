@@ -63,7 +63,7 @@ void ServerRequest::send(const QString &path, const Query &query, int timeoutSec
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply *reply = m_server.network->get(request);
-    m_pending.insert(reply, Handlers{std::move(onAnswer), std::move(onFault)});
+    m_pending.insert(reply, Handlers{std::move(onAnswer), std::move(onFault), reply});
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
     connect(reply, &QNetworkReply::redirected, this, [reply, url](const QUrl &target) {
         const bool downgrade = url.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
@@ -121,7 +121,9 @@ void ServerRequest::abortAll()
     ++m_generation;
     const auto pending = std::exchange(m_pending, {});
     for (auto it = pending.begin(); it != pending.end(); ++it) {
-        QNetworkReply *reply = it.key();
+        QNetworkReply *reply = it->reply.data();
+        if (!reply)
+            continue; // the network manager went first and took its replies along
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();

@@ -3,12 +3,13 @@
 #include "ServerAccess.h"
 
 #include <QHash>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
 
-class QNetworkReply;
 
 // One key and value of a request's query. Values are percent-encoded when the
 // address is built; keys are the server's fixed names and go out as written.
@@ -59,6 +60,7 @@ private:
     struct Handlers {
         AnswerHandler onAnswer;
         FaultHandler onFault;
+        QPointer<QNetworkReply> reply;
     };
     void finish(QNetworkReply *reply);
     void failLater(FaultHandler onFault);

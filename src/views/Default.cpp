@@ -43,6 +43,7 @@ void Default::OnPageInit()
         m_isTutorialOn = true;
     if (DataObj.getUtilityType(QStringLiteral("IsFirstPageLoaded")) != QLatin1String("1")) {
         DataObj.setUtilityType(QStringLiteral("IsFirstPageLoaded"), QStringLiteral("1"));
+        m_startSequencePending = true;
         DataObj.fetchResourceStrings(app()->server(), this, [this] { init_callback1(); });
     } else {
         updateView();
@@ -57,8 +58,17 @@ void Default::init_callback1()
         updateView();
 }
 
+void Default::OnRetire()
+{
+    // Left before the run's start sequence was through (the member went on at
+    // once): the next home screen runs it instead, so the run still signs in.
+    if (m_startSequencePending)
+        DataObj.setUtilityType(QStringLiteral("IsFirstPageLoaded"), QStringLiteral("0"));
+}
+
 void Default::updateView()
 {
+    m_startSequencePending = false;
     displayLabels();
     m_g_FirstTime.setVisible(m_isTutorialOn);
 

@@ -63,6 +63,7 @@ public:
     void init_callback1();
     void updateView();
     void displayLabels();
+    void OnRetire() override;
 
     Q_INVOKABLE void click_ChangeLanguage(const QString &value);
     Q_INVOKABLE void click_ViewScores(int IsRevision);
@@ -87,6 +88,7 @@ private:
     DAO DataObj;
     Individual IndObj;
     bool m_isTutorialOn = false;
+    bool m_startSequencePending = false; // this run's start sequence, until its redraw
     QString DefaultCourseID;
     QString DefaultCourseName;
 };

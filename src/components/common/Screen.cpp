@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "DAO.h"
+#include "Individual.h"
 #include "ServerRequest.h"
 #include "V4.h"
 
@@ -77,6 +78,10 @@ void Screen::retire()
     const auto requests = findChildren<ServerRequest *>();
     for (ServerRequest *r : requests)
         r->abortAll();
+    const auto sessions = findChildren<Individual *>();
+    for (Individual *session : sessions)
+        session->dropCallbacks();
+    OnRetire();
 }
 
 void Screen::setTitle(const QString &title)

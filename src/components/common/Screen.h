@@ -88,6 +88,8 @@ public:
     // Called when the screen is covered (not retained) or popped: every pending
     // request of the screen is dropped, so no answer reaches it any more.
     void retire();
+    // The screen's own last word before it goes.
+    virtual void OnRetire() {}
 
 signals:
     void titleChanged();
