@@ -56,10 +56,10 @@ TestCase {
         return found
     }
 
-    // An item of the action bar.
-    function barItem(name) {
+    // An item of the window around the screens: the action bar, the splash.
+    function windowItem(name) {
         var found = findChild(window.contentItem.parent, name)
-        verify(found, "the action bar has " + name)
+        verify(found, "the window has " + name)
         return found
     }
 

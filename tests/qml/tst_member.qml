@@ -33,7 +33,7 @@ AppTestCase {
 
         tap(viewItem("l_membersignin"))
         waitForView("LoginView")
-        compare(barItem("ScreenTitle").text, "Member Login")
+        compare(windowItem("ScreenTitle").text, "Member Login")
 
         var user = viewItem("i_UserName")
         var pass = viewItem("i_Password")

@@ -30,7 +30,7 @@ AppTestCase {
 
     function test_registerThenSignedIn() {
         openForm()
-        compare(barItem("ScreenTitle").text, "Register New Account")
+        compare(windowItem("ScreenTitle").text, "Register New Account")
         harness.script("/authenticate/ajax/register.asp", JSON.stringify(
             { ReturnNumber: "1", ReturnDescription: "The account was created.", ReturnID: 2104400 }))
         harness.script("/authenticate/ajax/login.asp", JSON.stringify(

@@ -19,17 +19,17 @@ AppTestCase {
 
     function test_splashUntilTheFirstScreen() {
         openApp()
-        verify(barItem("Splash").visible, "the splash covers the window during start-up")
+        verify(windowItem("Splash").visible, "the splash covers the window during start-up")
         startApp()
-        verify(!barItem("Splash").visible)
+        verify(!windowItem("Splash").visible)
     }
 
     function test_homeHasNoNavigationButtons() {
         openApp()
         startApp()
-        verify(!barItem("BackButton").visible)
-        verify(!barItem("NavigationHome").visible)
-        compare(barItem("ScreenTitle").text, "")
+        verify(!windowItem("BackButton").visible)
+        verify(!windowItem("NavigationHome").visible)
+        compare(windowItem("ScreenTitle").text, "")
     }
 
     function test_alertClosesFromEitherControl_data() {
@@ -64,15 +64,15 @@ AppTestCase {
 
     function test_backButtonPops() {
         openLogin()
-        var back = barItem("BackButton")
+        var back = windowItem("BackButton")
         verify(back.visible)
         compare(back.text, "Back:")
-        verify(barItem("NavigationHome").visible)
+        verify(windowItem("NavigationHome").visible)
         tap(back)
         waitForView("DefaultView")
         compare(app().stack.depth, 1)
-        verify(!barItem("BackButton").visible)
-        verify(!barItem("NavigationHome").visible)
+        verify(!windowItem("BackButton").visible)
+        verify(!windowItem("NavigationHome").visible)
     }
 
     function test_homeButtonPushesAHomeScreen() {
@@ -83,23 +83,23 @@ AppTestCase {
         tap(viewItem("b_login"))
         waitForView("LoginView")
 
-        tap(barItem("NavigationHome"))
+        tap(windowItem("NavigationHome"))
         waitForView("DefaultView")
         compare(app().stack.depth, 4, "the screens under the new home screen stay")
-        compare(barItem("ScreenTitle").text, "")
+        compare(windowItem("ScreenTitle").text, "")
 
         // The hardware Back key on that home screen returns to the login
         // screen, built afresh.
         keyClick(Qt.Key_Back)
         waitForView("LoginView")
-        compare(barItem("ScreenTitle").text, "Member Login")
+        compare(windowItem("ScreenTitle").text, "Member Login")
         compare(viewItem("i_UserName").text, "Enter User Name")
     }
 
     function test_viewMenuOnTheHomeScreenOnly() {
         openApp()
         startApp()
-        var menuButton = barItem("ViewMenuButton")
+        var menuButton = windowItem("ViewMenuButton")
         tap(menuButton)
         var settings = findChild(window.contentItem.parent, "MenuSettings")
         verify(settings, "the menu has its settings entry")
@@ -109,7 +109,7 @@ AppTestCase {
         compare(settings.text, "Settings")
         tap(settings)
         waitForView("SettingsView")
-        verify(!barItem("ViewMenuButton").visible, "other screens have no view menu")
+        verify(!windowItem("ViewMenuButton").visible, "other screens have no view menu")
     }
 
     function test_chosenStyleDrawsInItsOwnColour() {
