@@ -140,7 +140,6 @@ Item {
                 }
                 CaptionButton {
                     control: view.screen.l_settings
-                    iconSource: Theme.icon("gear", 22, [16, 32, 48])
                     onClicked: view.screen.click_Settings()
                 }
                 ColumnLayout {

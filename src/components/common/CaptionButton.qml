@@ -8,7 +8,6 @@ ItemDelegate {
     id: entry
 
     required property Control control
-    property url iconSource: ""
 
     objectName: control.objectName
     text: control.text
@@ -21,14 +20,6 @@ ItemDelegate {
 
     contentItem: RowLayout {
         spacing: 10
-        Image {
-            visible: entry.iconSource != ""
-            source: entry.iconSource
-            sourceSize.height: 22
-            Layout.preferredHeight: 22
-            Layout.preferredWidth: 33
-            fillMode: Image.PreserveAspectFit
-        }
         Label {
             text: entry.text
             textFormat: Text.PlainText
