@@ -25,6 +25,12 @@ ServerRequest *sessionRequest(const ServerAccess &server)
     return new ServerRequest(server, server.network);
 }
 
+// The member details and the member's courses are both asked for by member id.
+Query memberQuery(int id)
+{
+    return {{QStringLiteral("isMobile"), QStringLiteral("1")}, {QStringLiteral("userID"), QString::number(id)}};
+}
+
 } // namespace
 
 Individual::Individual(const ServerAccess &server, QObject *parent)
@@ -189,10 +195,7 @@ void Individual::UpdateCourses(int id, Callback callback)
 void Individual::refreshDetails(const ServerAccess &server, const QPointer<Individual> &self, int id,
                                 Callback callback)
 {
-    const Query query = {
-        {QStringLiteral("isMobile"), QStringLiteral("1")},
-        {QStringLiteral("userID"), QString::number(id)},
-    };
+    const Query query = memberQuery(id);
     ServerRequest *request = sessionRequest(server);
     request->send(
         kDetailsPath, query, DetailsTimeoutSeconds,
@@ -262,10 +265,7 @@ void Individual::refreshDetails(const ServerAccess &server, const QPointer<Indiv
 void Individual::refreshCourses(const ServerAccess &server, const QPointer<Individual> &self, int id,
                                 Callback callback)
 {
-    const Query query = {
-        {QStringLiteral("isMobile"), QStringLiteral("1")},
-        {QStringLiteral("userID"), QString::number(id)},
-    };
+    const Query query = memberQuery(id);
     ServerRequest *request = sessionRequest(server);
     request->send(
         kCoursesPath, query, CoursesTimeoutSeconds,
