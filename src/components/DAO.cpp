@@ -115,13 +115,9 @@ void DAO::OpenDB()
     if (db.isOpen())
         return;
     QDir().mkpath(QFileInfo(db.databaseName()).absolutePath());
-    if (!db.open())
-        return;
-    // A file that is not a database opens without complaint; the first
-    // statement finds out. Close it then, so every operation reads as failed.
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        db.close();
+    // A file that is not a database opens without complaint; its statements
+    // then fail, and every operation gives its default.
+    db.open();
 }
 
 void DAO::CloseDB()
