@@ -36,6 +36,19 @@ QString earlyOption(int argc, char **argv, const char *name)
     return {};
 }
 
+// Whether the command line only asks for text (help, version), which needs no
+// display.
+bool asksForTextOnly(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-?" || arg == "-v"
+            || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
 int fail(const QString &message)
 {
     std::fprintf(stderr, "fairlink: %s\n", qPrintable(message));
@@ -78,6 +91,9 @@ int main(int argc, char *argv[])
                             .arg(givenServerBase));
         serverBaseArg = url.toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
     }
+
+    if (asksForTextOnly(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fairlink"));

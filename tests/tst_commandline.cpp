@@ -10,6 +10,7 @@ class TestCommandLine : public QObject
 private slots:
     void options_data();
     void options();
+    void helpNeedsNoDisplay();
 };
 
 void TestCommandLine::options_data()
@@ -52,6 +53,22 @@ void TestCommandLine::options()
     QVERIFY2(err.contains(stderrHas), qPrintable(err));
     if (exitCode == 0)
         QVERIFY(QFile::exists(data.filePath("Fairlink/Fairlink/MyDatabase.db")));
+}
+
+void TestCommandLine::helpNeedsNoDisplay()
+{
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    app.setProcessEnvironment(env);
+    app.start(FAIRLINK_APP, {"--help"});
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
+    for (const char *option : {"--server-base", "--device", "--self-test", "--offer-registration"})
+        QVERIFY2(out.contains(option), option);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
