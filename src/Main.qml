@@ -35,14 +35,21 @@ ApplicationWindow {
 
             // The navigation area: the screen's own back button, or the app's.
             ToolButton {
+                id: backButton
                 objectName: "BackButton"
                 readonly property Control control: window.currentScreen && window.currentScreen.BackButton.visible
                                                    ? window.currentScreen.BackButton : app.NavigationBack
                 visible: control.visible
                 text: control.text
                 Accessible.name: qsTr("Back")
-                palette.buttonText: "white"
                 font.pixelSize: Theme.fontSize
+                contentItem: Label {
+                    text: backButton.text
+                    textFormat: Text.PlainText
+                    font: backButton.font
+                    color: "white"
+                    verticalAlignment: Text.AlignVCenter
+                }
                 background: ActionBarButtonBackground {}
                 onClicked: window.currentScreen && window.currentScreen.BackButton.visible
                            ? window.currentScreen.goBack() : app.__NavigationBack_click()
@@ -89,9 +96,18 @@ ApplicationWindow {
                     Repeater {
                         model: window.currentScreen ? window.currentScreen.viewMenu : []
                         MenuItem {
+                            id: menuEntry
                             required property var modelData
                             objectName: modelData.name
                             text: modelData.text
+                            Accessible.name: modelData.text
+                            contentItem: Label {
+                                text: menuEntry.text
+                                textFormat: Text.PlainText
+                                font: menuEntry.font
+                                leftPadding: 8
+                                verticalAlignment: Text.AlignVCenter
+                            }
                             onTriggered: window.currentScreen.chooseMenu(modelData.name)
                         }
                     }

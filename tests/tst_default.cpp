@@ -43,6 +43,7 @@ private slots:
     void translationsFetchedFirstWhenLanguagesAreOn();
     void firstDisplaySignsSavedMemberIn();
     void startSequenceLeftEarlyRunsOnNextHome();
+    void leftDuringSignInSignsInOnce();
     void failedSignInShowsStoredCard_data();
     void failedSignInShowsStoredCard();
     void welcomePanelChangesOnlyOnTheNextBuild();
@@ -195,6 +196,27 @@ void TestDefault::startSequenceLeftEarlyRunsOnNextHome()
     QCOMPARE(fx->server().requestsTo(ScreenFixture::SignInPath).size(), 1);
     QCOMPARE(home->CHIndex()->text(), QString("12.3"));
     QCOMPARE(DAO().getUtilityType("IsFirstPageLoaded"), QString("1"));
+}
+
+void TestDefault::leftDuringSignInSignsInOnce()
+{
+    // Once the sign-in is on its way it finishes by itself: the home screen the
+    // member comes back to draws from the database without a request.
+    fx->saveMember();
+    fx->scriptSignIn();
+    fx->server().script(ScreenFixture::SignInPath, TestServer::reply(ScreenFixture::signedIn(), 200, 200));
+    Default *first = start();
+    QVERIFY(fx->server().waitForRequests(1));
+    first->chooseMenu("MenuSettings");
+    QTRY_VERIFY(fx->idle());
+    QVERIFY(!fx->server().requestsTo(ScreenFixture::DetailsPath).isEmpty());
+
+    fx->stack()->pop();
+    Default *home = fx->top<Default>();
+    QVERIFY(home);
+    QVERIFY(!home->busySpin()->visible());
+    QCOMPARE(home->CHIndex()->text(), QString("12.3"));
+    QCOMPARE(fx->server().requestsTo(ScreenFixture::SignInPath).size(), 1);
 }
 
 void TestDefault::firstDisplaySignsSavedMemberIn()

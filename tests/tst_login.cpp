@@ -48,6 +48,8 @@ private slots:
     void refusal();
     void signOutRemovesSavedAccount();
     void cancelWithoutSavedLoginGoesBack();
+    void oneSignInAtATime();
+    void signOutOvertakesSignIn();
 
 private:
     // The home screen (drawn from the database), then its Member Login entry.
@@ -327,6 +329,44 @@ void TestLogin::cancelWithoutSavedLoginGoesBack()
     QVERIFY(fx->alerts().isEmpty());
     QTest::qWait(50);
     QVERIFY(fx->server().requests().isEmpty());
+}
+
+void TestLogin::oneSignInAtATime()
+{
+    fx->scriptSignIn();
+    fx->server().script(ScreenFixture::SignInPath, TestServer::reply(ScreenFixture::signedIn(), 200, 200));
+    QPointer<Login> login = openLogin();
+    type(login->i_UserName(), ScreenFixture::MemberUser);
+    type(login->i_Password(), ScreenFixture::MemberPassword);
+    pressSave(login);
+    QVERIFY(!login->b_save()->enabled());
+    QVERIFY(!login->b_reset()->enabled());
+    pressSave(login);     // a second tap, or Enter in the password field
+    login->ClearLogin(); // or Cancel meanwhile
+    QTRY_COMPARE(fx->stack()->names(), QStringList({"Default", "Login", "Default"}));
+    QCOMPARE(fx->server().requestsTo(ScreenFixture::SignInPath).size(), 1);
+    QVERIFY(fx->alerts().isEmpty());
+    QCOMPARE(fx->dbValue("SELECT UserName FROM AuthUser").toString(), ScreenFixture::MemberUser);
+}
+
+void TestLogin::signOutOvertakesSignIn()
+{
+    // A sign-in still under way when the member signs out from another screen
+    // stores nothing when its answer comes.
+    fx->scriptSignIn();
+    fx->server().script(ScreenFixture::SignInPath, TestServer::reply(ScreenFixture::signedIn(), 200, 200));
+    Login *login = openLogin();
+    type(login->i_UserName(), ScreenFixture::MemberUser);
+    type(login->i_Password(), ScreenFixture::MemberPassword);
+    pressSave(login);
+    Individual other(fx->app().server(), nullptr);
+    other.Authorize(QString(), QString());
+    QTRY_VERIFY(!login->busySpin()->visible());
+    QVERIFY(fx->idle());
+    for (const char *table : {"AuthUser", "AuthToken", "Individual", "Handicap"})
+        QVERIFY2(fx->dbValue(QString("SELECT count(*) FROM %1").arg(table)).toInt() == 0, table);
+    QCOMPARE(fx->server().requestsTo(ScreenFixture::DetailsPath).size(), 0);
+    QCOMPARE(fx->stack()->names(), QStringList({"Default", "Login"}));
 }
 
 QTEST_GUILESS_MAIN(TestLogin)

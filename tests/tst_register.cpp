@@ -124,6 +124,9 @@ void TestRegister::checks_data()
     QTest::newRow("first name of 2") << with([](Form &f) { f.first = "Jo"; }) << kNames;
     QTest::newRow("last name of 2") << with([](Form &f) { f.last = "Li"; }) << kNames;
     QTest::newRow("names of 3 pass") << Form() << "";
+    QTest::newRow("two characters beyond 16 bits each")
+        << with([](Form &f) { f.first = QString::fromUtf8("\U0001F3CC\U0001F3CC"); }) << kNames;
+    QTest::newRow("accented names of 3 pass") << with([](Form &f) { f.first = QString::fromUtf8("\u00c9lo"); }) << "";
     QTest::newRow("postal code of 4") << with([](Form &f) { f.zip = "1234"; }) << kPostalCode;
     QTest::newRow("empty e-mail") << with([](Form &f) { f.email = ""; }) << kEmail;
     QTest::newRow("any e-mail that is not empty") << with([](Form &f) { f.email = "not an address"; }) << "";

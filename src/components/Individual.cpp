@@ -25,6 +25,10 @@ ServerRequest *sessionRequest(const ServerAccess &server)
     return new ServerRequest(server, server.network);
 }
 
+// Sign-outs so far in this run. An answer that comes after a sign-out was
+// overtaken by it: the member removed the account meanwhile, so it stores nothing.
+quint64 signOuts = 0;
+
 // The member details and the member's courses are both asked for by member id.
 Query memberQuery(int id)
 {
@@ -106,6 +110,7 @@ void Individual::Authorize(const QString &user, const QString &password, Callbac
 {
     isAuth = false;
     if (user.isEmpty() && password.isEmpty()) {
+        ++signOuts;
         DataObj.del_Account();
         emit changed();
         if (callback)
@@ -132,10 +137,16 @@ void Individual::Authorize(const QString &user, const QString &password, Callbac
     ServerRequest *request = sessionRequest(m_server);
     const QPointer<Individual> self(this);
     const ServerAccess server = m_server;
+    const quint64 signOutsAtSend = signOuts;
     request->send(
         kSignInPath, query, SignInTimeoutSeconds,
-        [self, server, request, user, password, callback](const QString &answer) {
+        [self, server, request, user, password, callback, signOutsAtSend](const QString &answer) {
             request->deleteLater();
+            if (signOuts != signOutsAtSend) {
+                // Signed out while this was under way: store nothing.
+                runOnce(self, callback);
+                return;
+            }
             // An answer that is not a JSON object counts as a refusal with no
             // code of its own: nothing is stored and the message stays.
             const QJsonObject object = parseObject(answer).value_or(QJsonObject());
@@ -197,11 +208,12 @@ void Individual::refreshDetails(const ServerAccess &server, const QPointer<Indiv
 {
     const Query query = memberQuery(id);
     ServerRequest *request = sessionRequest(server);
+    const quint64 signOutsAtSend = signOuts;
     request->send(
         kDetailsPath, query, DetailsTimeoutSeconds,
-        [self, request, id, callback](const QString &answer) {
+        [self, request, id, callback, signOutsAtSend](const QString &answer) {
             request->deleteLater();
-            const auto object = parseObject(answer);
+            const auto object = signOuts == signOutsAtSend ? parseObject(answer) : std::nullopt;
             const auto record =
                 object ? objectAt(list(*object, QStringLiteral("UserDetail")), 0) : std::nullopt;
             if (!record) {
@@ -267,11 +279,12 @@ void Individual::refreshCourses(const ServerAccess &server, const QPointer<Indiv
 {
     const Query query = memberQuery(id);
     ServerRequest *request = sessionRequest(server);
+    const quint64 signOutsAtSend = signOuts;
     request->send(
         kCoursesPath, query, CoursesTimeoutSeconds,
-        [self, request, callback](const QString &answer) {
+        [self, request, callback, signOutsAtSend](const QString &answer) {
             request->deleteLater();
-            const auto object = parseObject(answer);
+            const auto object = signOuts == signOutsAtSend ? parseObject(answer) : std::nullopt;
             if (!object) {
                 runOnce(self, callback);
                 return;

@@ -52,6 +52,8 @@ void Default::OnPageInit()
 
 void Default::init_callback1()
 {
+    // From here on the sign-in finishes on its own, even if this screen goes.
+    m_startSequencePending = false;
     if (IndObj.IndividualID != 0)
         IndObj.Authorize(IndObj.UserName, IndObj.Password, [this] { updateView(); });
     else
@@ -60,15 +62,15 @@ void Default::init_callback1()
 
 void Default::OnRetire()
 {
-    // Left before the run's start sequence was through (the member went on at
-    // once): the next home screen runs it instead, so the run still signs in.
+    // Left while the translations were still coming (the member went on at
+    // once): the next home screen runs the start sequence, so the run still
+    // signs the member in.
     if (m_startSequencePending)
         DataObj.setUtilityType(QStringLiteral("IsFirstPageLoaded"), QStringLiteral("0"));
 }
 
 void Default::updateView()
 {
-    m_startSequencePending = false;
     displayLabels();
     m_g_FirstTime.setVisible(m_isTutorialOn);
 
@@ -139,6 +141,8 @@ void Default::displayLabels()
     m_l_revisiondate.setText(tr(QStringLiteral("Revision Date")) + colon);
     m_l_trend.setText(tr(QStringLiteral("Trend")) + colon);
     m_l_clubname.setText(tr(QStringLiteral("Club Name")) + colon);
+    m_l_individualid.setText(tr(QStringLiteral("Member ID")) + colon);
+    m_l_association.setText(tr(QStringLiteral("Association")) + colon);
     m_l_handicaplookup.setText(tr(QStringLiteral("Handicap Lookup")));
     m_l_coursehandicapcalculator.setText(tr(QStringLiteral("Course Handicap Calculator")));
     m_l_settings.setText(tr(QStringLiteral("Settings")));
@@ -147,6 +151,7 @@ void Default::displayLabels()
     m_l_postascore.setText(tr(m_l_postascore.text()));
     m_l_golfcoursesearch.setText(tr(m_l_golfcoursesearch.text()));
     app()->labelNavigationBack();
+    emit viewMenuChanged();
     m_l_poweredby.setText(QStringLiteral("Fairlink | v")
                           + DataObj.getUtilityType(QStringLiteral("AppVersion")));
 }

@@ -28,12 +28,14 @@ class Default : public Screen
     SCREEN_CONTROL(l_createnewaccount)
     SCREEN_CONTROL(UserForm)
     SCREEN_CONTROL(DisplayName)
+    SCREEN_CONTROL(l_individualid)
     SCREEN_CONTROL(IndividualID)
     SCREEN_CONTROL(NetworkID)
     SCREEN_CONTROL(l_networkid)
     SCREEN_CONTROL(ClubName)
     SCREEN_CONTROL(l_clubname)
     SCREEN_CONTROL(g_Association)
+    SCREEN_CONTROL(l_association)
     SCREEN_CONTROL(Association)
     SCREEN_CONTROL(l_handicaptype)
     SCREEN_CONTROL(CHIndex)
@@ -88,7 +90,7 @@ private:
     DAO DataObj;
     Individual IndObj;
     bool m_isTutorialOn = false;
-    bool m_startSequencePending = false; // this run's start sequence, until its redraw
+    bool m_startSequencePending = false; // waiting for this run's translations
     QString DefaultCourseID;
     QString DefaultCourseName;
 };

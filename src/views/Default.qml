@@ -16,6 +16,7 @@ Item {
     ScrollView {
         id: body
         objectName: "MainBody"
+        Accessible.name: "Home"
         visible: view.screen.MainBody.visible
         anchors.fill: parent
         contentWidth: availableWidth
@@ -28,6 +29,7 @@ Item {
 
             Box {
                 objectName: "g_FirstTime"
+                Accessible.name: "Welcome"
                 visible: view.screen.g_FirstTime.visible
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
@@ -43,6 +45,7 @@ Item {
 
             Box {
                 objectName: "g_language"
+                Accessible.name: "Language"
                 visible: view.screen.g_language.visible
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
@@ -67,6 +70,7 @@ Item {
             // The member's handicap card.
             Box {
                 objectName: "UserForm"
+                Accessible.name: "Handicap card"
                 visible: view.screen.UserForm.visible
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
@@ -76,15 +80,10 @@ Item {
                     font.pixelSize: Theme.titleFontSize
                     Layout.fillWidth: true
                 }
-                CardRow { caption: null; value: view.screen.IndividualID; captionText: "ID:" }
+                CardRow { caption: view.screen.l_individualid; value: view.screen.IndividualID }
                 CardRow { caption: view.screen.l_networkid; value: view.screen.NetworkID }
                 CardRow { caption: view.screen.l_clubname; value: view.screen.ClubName }
-                CardRow {
-                    group: view.screen.g_Association
-                    caption: null
-                    captionText: "Association:"
-                    value: view.screen.Association
-                }
+                CardRow { group: view.screen.g_Association; caption: view.screen.l_association; value: view.screen.Association }
                 RowLayout {
                     Layout.fillWidth: true
                     ControlLabel { control: view.screen.l_handicaptype; Layout.fillWidth: true }
@@ -96,12 +95,14 @@ Item {
                 }
                 Item {
                     objectName: "s_revision"
+                    Accessible.ignored: true
                     visible: view.screen.s_revision.visible
                     Layout.preferredHeight: 2
                 }
                 CardRow { group: view.screen.g_revision; caption: view.screen.l_revisiondate; value: view.screen.RevDate }
                 Item {
                     objectName: "s_trend"
+                    Accessible.ignored: true
                     visible: view.screen.s_trend.visible
                     Layout.preferredHeight: 2
                 }
@@ -126,6 +127,7 @@ Item {
                 }
                 ColumnLayout {
                     objectName: "g_HandicapSearch"
+                    Accessible.name: "Handicap lookup"
                     visible: view.screen.g_HandicapSearch.visible
                     spacing: 0
                     Layout.fillWidth: true
@@ -144,6 +146,7 @@ Item {
                 }
                 ColumnLayout {
                     objectName: "v_membersignin"
+                    Accessible.name: "Member login"
                     visible: view.screen.v_membersignin.visible
                     spacing: 0
                     Layout.fillWidth: true
@@ -154,6 +157,7 @@ Item {
                 }
                 ColumnLayout {
                     objectName: "v_createnewaccount"
+                    Accessible.name: "New member"
                     visible: view.screen.v_createnewaccount.visible
                     spacing: 0
                     Layout.fillWidth: true

@@ -9,18 +9,18 @@ RowLayout {
     id: row
 
     property Control group: null
-    property Control caption: null
-    property string captionText: ""
+    required property Control caption
     required property Control value
 
     objectName: group ? group.objectName : value.objectName + "Row"
+    Accessible.name: caption.text
     visible: (group ? group.visible : true) && value.visible
     Layout.fillWidth: true
 
     Label {
-        objectName: row.caption ? row.caption.objectName : ""
-        text: row.caption ? row.caption.text : row.captionText
-        visible: row.caption ? row.caption.visible : true
+        objectName: row.caption.objectName
+        text: row.caption.text
+        visible: row.caption.visible
         textFormat: Text.PlainText
         Accessible.name: text
         color: Theme.mutedText

@@ -17,7 +17,9 @@ TextField {
     text: control.text
     visible: control.visible
     enabled: control.enabled
-    echoMode: password && !control.showsPlaceholder ? TextInput.Password : TextInput.Normal
+    // Only the placeholder itself is shown unmasked: a field that has the focus
+    // holds what the member types, even when that is the word "Password".
+    echoMode: password && !(control.showsPlaceholder && !activeFocus) ? TextInput.Password : TextInput.Normal
     color: control.showsPlaceholder ? Theme.mutedText : Theme.text
     font.pixelSize: Theme.fontSize
     inputMethodHints: password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase : Qt.ImhNone

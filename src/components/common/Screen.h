@@ -41,7 +41,7 @@ class Screen : public QObject
     Q_PROPERTY(Control *BackButton READ backButton CONSTANT)
     Q_PROPERTY(V4 *app READ app CONSTANT)
     Q_PROPERTY(QUrl view READ view CONSTANT)
-    Q_PROPERTY(QVariantList viewMenu READ viewMenu CONSTANT)
+    Q_PROPERTY(QVariantList viewMenu READ viewMenu NOTIFY viewMenuChanged)
 
 public:
     struct Setup {
@@ -93,6 +93,7 @@ public:
 
 signals:
     void titleChanged();
+    void viewMenuChanged(); // its entries were relabelled
 
 protected:
     void setTitle(const QString &title);

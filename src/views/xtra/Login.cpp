@@ -52,6 +52,8 @@ void Login::displayLabels()
 
 void Login::SubmitLogin(const QString &userName, const QString &password)
 {
+    if (m_signingIn)
+        return; // one sign-in at a time: the first one's answer decides
     GolfFunctions::ShowObject(busySpin());
     const bool acceptable = !userName.isEmpty() && userName != m_userNamePlaceholder
         && !password.isEmpty() && password != kPasswordPlaceholder;
@@ -60,11 +62,20 @@ void Login::SubmitLogin(const QString &userName, const QString &password)
         GolfFunctions::ShowAlert(this, QStringLiteral("Please enter a valid User Name and Password."));
         return;
     }
+    setSigningIn(true);
     IndObj.Authorize(userName, password, [this] { SettingsResult(); });
+}
+
+void Login::setSigningIn(bool signingIn)
+{
+    m_signingIn = signingIn;
+    m_b_save.setEnabled(!signingIn);
+    m_b_reset.setEnabled(!signingIn);
 }
 
 void Login::SettingsResult()
 {
+    setSigningIn(false);
     GolfFunctions::HideObject(busySpin());
     if (IndObj.isAuth)
         app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
@@ -74,6 +85,8 @@ void Login::SettingsResult()
 
 void Login::ClearLogin()
 {
+    if (m_signingIn)
+        return;
     GolfFunctions::ShowObject(busySpin());
     IndObj.Authorize(QString(), QString(), [this] { ClearResult(); });
 }

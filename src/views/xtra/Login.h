@@ -39,8 +39,11 @@ public:
     QString individualID() const { return m_individualID; }
 
 private:
+    void setSigningIn(bool signingIn);
+
     DAO DataObj;
     Individual IndObj;
     QString m_userNamePlaceholder;
     QString m_individualID = QStringLiteral("0");
+    bool m_signingIn = false; // Save and Reset wait while a sign-in is under way
 };

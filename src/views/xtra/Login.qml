@@ -67,6 +67,7 @@ Item {
 
             Item {
                 objectName: "g_register"
+                Accessible.name: "Registration"
                 visible: view.screen.g_register.visible
                 Layout.fillWidth: true
                 implicitHeight: noAccount.implicitHeight

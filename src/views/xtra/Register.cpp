@@ -36,17 +36,23 @@ void Register::displayLabels()
 
 void Register::CreateAccount()
 {
+    if (!m_b_register.enabled())
+        return; // a registration is under way, or has been made
+
     const QString first = m_i_FirstName.text();
     const QString last = m_i_LastName.text();
     const QString zip = m_i_Zip.text();
     const QString email = m_i_Email.text();
     const QString password = m_i_Password.text();
 
+    // Lengths count characters, not UTF-16 units.
+    auto length = [](const QString &text) { return text.toUcs4().size(); };
+
     // Only the first check that fails is reported.
     QString problem;
-    if (first.size() < 3 || last.size() < 3)
+    if (length(first) < 3 || length(last) < 3)
         problem = QStringLiteral("A first and last name is required.");
-    else if (zip.size() < 5)
+    else if (length(zip) < 5)
         problem = QStringLiteral("A valid postal code is required.");
     else if (email.isEmpty())
         problem = QStringLiteral("An email is required.");
@@ -59,7 +65,7 @@ void Register::CreateAccount()
 
     GolfFunctions::ShowObject(busySpin());
     m_b_register.setEnabled(false);
-    const QString country = zip.size() > 5 ? QStringLiteral("CA") : QStringLiteral("US");
+    const QString country = length(zip) > 5 ? QStringLiteral("CA") : QStringLiteral("US");
     JSONRequest.send(QStringLiteral("/authenticate/ajax/register.asp"),
                      {{QStringLiteral("flag"), app()->server().clientFlag},
                       {QStringLiteral("isMobile"), QStringLiteral("1")},

@@ -16,6 +16,7 @@ Item {
     ScrollView {
         id: body
         objectName: "MainBody"
+        Accessible.name: "Registration form"
         anchors.fill: parent
         contentWidth: availableWidth
 

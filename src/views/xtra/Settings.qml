@@ -52,6 +52,7 @@ Item {
 
             Box {
                 objectName: "g_language"
+                Accessible.name: "Language"
                 visible: view.screen.g_language.visible
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
