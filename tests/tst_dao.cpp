@@ -45,7 +45,11 @@ class TestDao : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_env = std::make_unique<TestEnv>(); }
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        QVERIFY(SecureStore::remove(DAO::SavedPasswordKey)); // each test starts with no saved password
+    }
     void cleanup() { m_env.reset(); }
 
     void replaceOperationsKeepOneRow();
@@ -59,6 +63,7 @@ private slots:
     void translationSharedFrenchFindsFirstRow();
     void delAccountRemovesEverythingSaved();
     void delAccountWithNothingSaved();
+    void delAccountStopsAtTheFailingStep();
     void savedPasswordReadingRule();
     void olderDatabasePasswordMovesToKeystore();
     void tokenCreatedOnIsUtc();
@@ -159,6 +164,7 @@ void TestDao::translationsRoundTrip_data()
     QTest::newRow("unknown text stays") << "Golf & 'more'" << "fr" << "Golf & 'more'";
     QTest::newRow("empty translation") << "Empty" << "fr" << "";
     QTest::newRow("quotes both ways") << "Don't" << "fr" << "N'est « pas »";
+    QTest::newRow("the empty text matches no pair") << "" << "en" << "";
 }
 
 void TestDao::translationsRoundTrip()
@@ -213,6 +219,27 @@ void TestDao::delAccountWithNothingSaved()
     dao.DefineDataStructure();
     dao.del_Account();
     QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString("0"));
+}
+
+void TestDao::delAccountStopsAtTheFailingStep()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.upd_AuthUser(3, "m@example.com", "pw");
+    dao.upd_AuthToken(3, "tok");
+    dao.upd_Individual(3, 1, "A", "B", "AB", "M", "en_US");
+    dao.setUtilityType("IsTutorialOff", "1");
+    {
+        RawDb raw(m_env->databaseFile());
+        raw.rows("DROP TABLE Handicap"); // the card's step fails
+    }
+    dao.del_Account();
+
+    RawDb raw(m_env->databaseFile());
+    for (const char *table : {"AuthToken", "AuthUser", "Individual"})
+        QCOMPARE(raw.count(table), 0); // the steps before it stay done
+    QVERIFY(SecureStore::read(DAO::SavedPasswordKey).has_value()); // the steps after it never ran
+    QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString("1"));
 }
 
 void TestDao::savedPasswordReadingRule()

@@ -102,6 +102,11 @@ void TestGolfFunctions::noConnectionAlertHidesBusy()
     QCOMPARE(m_env->app().alerts()->count(), 1);
     QCOMPARE(m_env->app().alerts()->at(0)->ErrorMesg(), QString("No data connection."));
     QCOMPARE(m_env->app().alerts()->at(0)->owner(), QString("MainBody"));
+
+    // An owner nested deeper in the screen shows its alert all the same.
+    Control row("ResultRow", &body);
+    QVERIFY(GolfFunctions::ShowAlert(&row, "Nested"));
+    QCOMPARE(m_env->app().alerts()->count(), 2);
 }
 
 void TestGolfFunctions::showAndHide()

@@ -74,6 +74,7 @@ private slots:
     void rebuiltOrReactivated();
     void recordSurvivesRebuild();
     void homeKeepsTheStack();
+    void homeButtonBackOnReactivatedScreen();
     void navigationButtons_data();
     void navigationButtons();
     void unavailableScreenIsRefusedClearly();
@@ -152,6 +153,18 @@ void TestScreenStack::homeKeepsTheStack()
     QCOMPARE(m_app->stack()->current()->record(), QVariant(QVariantMap{{"ReInit", "1"}}));
     m_app->__NavigationBack_click();
     QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Fresh", "Kept"}));
+}
+
+void TestScreenStack::homeButtonBackOnReactivatedScreen()
+{
+    // Home from a retained screen, then Back: the home screen hid the Home
+    // button; the retained screen, only activated again, shows it again.
+    m_app->stack()->push("Kept");
+    m_app->__NavigationHome_click();
+    QVERIFY(!m_app->NavigationHome()->visible());
+    m_app->__NavigationBack_click();
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept"}));
+    QVERIFY(m_app->NavigationHome()->visible());
 }
 
 void TestScreenStack::navigationButtons_data()

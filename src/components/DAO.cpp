@@ -77,19 +77,19 @@ QVariant textOrNull(const QVariant &v)
 
 } // namespace
 
-DAO::DAO() : m_connection(nextConnectionName())
+DAO::DAO() : Connect(nextConnectionName())
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connect);
     db.setDatabaseName(databaseFile());
 }
 
 DAO::~DAO()
 {
     {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
         db.close();
     }
-    QSqlDatabase::removeDatabase(m_connection);
+    QSqlDatabase::removeDatabase(Connect);
 }
 
 QString DAO::defaultDatabaseFile()
@@ -111,7 +111,7 @@ void DAO::setDatabaseFile(const QString &path)
 
 void DAO::OpenDB()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = QSqlDatabase::database(Connect, false);
     if (db.isOpen())
         return;
     QDir().mkpath(QFileInfo(db.databaseName()).absolutePath());
@@ -122,14 +122,14 @@ void DAO::OpenDB()
 
 void DAO::CloseDB()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = QSqlDatabase::database(Connect, false);
     db.close();
 }
 
 bool DAO::execAll(const QList<QPair<QString, QVariantList>> &statements)
 {
     OpenDB();
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = QSqlDatabase::database(Connect, false);
     bool ok = db.isOpen() && db.transaction();
     if (ok) {
         for (const auto &[sql, values] : statements) {
@@ -153,7 +153,7 @@ QVariantMap DAO::readRow(const QString &sql, const QVariantList &values)
     QVariantMap row;
     OpenDB();
     {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
         QSqlQuery q(db);
         if (db.isOpen() && q.prepare(sql)) {
             for (const QVariant &v : values)
@@ -242,12 +242,12 @@ void DAO::del_Course()
 
 void DAO::del_Account()
 {
-    const bool deleted = execAll({{QStringLiteral("DELETE FROM AuthToken"), {}},
-                                  {QStringLiteral("DELETE FROM AuthUser"), {}},
-                                  {QStringLiteral("DELETE FROM Individual"), {}},
-                                  {QStringLiteral("DELETE FROM Handicap"), {}}});
-    if (!deleted)
-        return;
+    // Step by step, in this order; a step that fails ends the operation and
+    // the steps before it stay done.
+    for (const char *table : {"AuthToken", "AuthUser", "Individual", "Handicap"}) {
+        if (!execAll({{QStringLiteral("DELETE FROM ") + QLatin1String(table), {}}}))
+            return;
+    }
     if (!SecureStore::remove(QString::fromLatin1(SavedPasswordKey)))
         return;
     setUtilityType(QStringLiteral("IsTutorialOff"), QStringLiteral("0"));
@@ -273,11 +273,14 @@ void DAO::setUtilityType(const QString &name, const QString &value)
 
 QString DAO::getLanguageString(const QString &key, const QString &language)
 {
+    // The empty text would match any pair stored without a French text.
+    if (key.isEmpty())
+        return key;
     const bool english = language.isEmpty() || language == QLatin1String("en");
     OpenDB();
     QString result;
     {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
         QSqlQuery q(db);
         if (db.isOpen()
             && q.prepare(QStringLiteral(

@@ -73,5 +73,5 @@ private:
     QVariantMap readRow(const QString &sql, const QVariantList &values);
     bool execAll(const QList<QPair<QString, QVariantList>> &statements);
 
-    QString m_connection;
+    QString Connect; // this object's own connection name
 };

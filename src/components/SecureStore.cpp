@@ -16,8 +16,10 @@ constexpr unsigned long kJobWaitMs = 15000;
 struct State {
     QMutex mutex;
     QString service = QStringLiteral("Fairlink");
-    bool keystoreAbsent = false;
-    QHash<QString, QString> memory; // only used when there is no keystore
+    bool keystoreAbsent = false;   // proven absent: the run keeps everything in memory
+    bool keystoreAnswered = false; // has answered at least once this run
+    // Values that could not be put into protected storage, kept for this run only.
+    QHash<QString, QString> runOnly;
 };
 
 State &state()
@@ -29,13 +31,10 @@ State &state()
 struct JobResult {
     QKeychain::Error error = QKeychain::OtherError;
     QString value;
+    bool timedOut = false;
 };
 
-bool meansNoKeystore(QKeychain::Error e)
-{
-    return e == QKeychain::NoBackendAvailable || e == QKeychain::NotImplemented
-        || e == QKeychain::OtherError;
-}
+enum class Outcome { Done, NotFound, Failed, NoKeystore };
 
 enum class Op { Read, Write, Remove };
 
@@ -110,21 +109,49 @@ JobResult runJob(Op op, const QString &key, const QString &value)
         job->start();
     }, Qt::QueuedConnection);
 
-    if (!pending->done.tryAcquire(1, int(kJobWaitMs)))
-        return JobResult{}; // never block the app for good; the job ends on its own
+    if (!pending->done.tryAcquire(1, int(kJobWaitMs))) {
+        // Never block the app for good; the job ends on its own.
+        JobResult late;
+        late.timedOut = true;
+        return late;
+    }
     return pending->result;
 }
 
-bool usingMemory()
+// What a job's result means. Without a Secret Service every job fails with
+// "other error"; once the keystore has answered, that error is a failure of
+// this call only, as is a call that takes too long.
+Outcome outcomeOf(const JobResult &r)
+{
+    QMutexLocker lock(&state().mutex);
+    if (r.timedOut)
+        return Outcome::Failed;
+    switch (r.error) {
+    case QKeychain::NoError:
+        state().keystoreAnswered = true;
+        return Outcome::Done;
+    case QKeychain::EntryNotFound:
+        state().keystoreAnswered = true;
+        return Outcome::NotFound;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        state().keystoreAbsent = true;
+        return Outcome::NoKeystore;
+    case QKeychain::OtherError:
+        if (!state().keystoreAnswered) {
+            state().keystoreAbsent = true;
+            return Outcome::NoKeystore;
+        }
+        return Outcome::Failed;
+    default:
+        return Outcome::Failed;
+    }
+}
+
+bool keystoreAbsent()
 {
     QMutexLocker lock(&state().mutex);
     return state().keystoreAbsent;
-}
-
-void fallBackToMemory()
-{
-    QMutexLocker lock(&state().mutex);
-    state().keystoreAbsent = true;
 }
 
 } // namespace
@@ -133,54 +160,52 @@ namespace SecureStore {
 
 std::optional<QString> read(const QString &key)
 {
-    if (!usingMemory()) {
-        const JobResult r = runJob(Op::Read, key, {});
-        if (r.error == QKeychain::NoError)
-            return r.value;
-        if (r.error == QKeychain::EntryNotFound || !meansNoKeystore(r.error))
-            return std::nullopt;
-        fallBackToMemory();
+    {
+        QMutexLocker lock(&state().mutex);
+        const auto it = state().runOnly.constFind(key);
+        if (it != state().runOnly.constEnd())
+            return *it;
     }
-    QMutexLocker lock(&state().mutex);
-    const auto it = state().memory.constFind(key);
-    if (it == state().memory.constEnd())
+    if (keystoreAbsent())
         return std::nullopt;
-    return *it;
+    const JobResult r = runJob(Op::Read, key, {});
+    if (outcomeOf(r) == Outcome::Done)
+        return r.value;
+    return std::nullopt;
 }
 
 bool write(const QString &key, const QString &value)
 {
-    if (!usingMemory()) {
-        const JobResult r = runJob(Op::Write, key, value);
-        if (r.error == QKeychain::NoError)
+    if (!keystoreAbsent()) {
+        const Outcome outcome = outcomeOf(runJob(Op::Write, key, value));
+        if (outcome == Outcome::Done) {
+            QMutexLocker lock(&state().mutex);
+            state().runOnly.remove(key);
             return true;
-        if (!meansNoKeystore(r.error))
-            return false;
-        fallBackToMemory();
+        }
+        // An older value must not outlive the one that could not be stored.
+        if (outcome == Outcome::Failed)
+            runJob(Op::Remove, key, {});
     }
     QMutexLocker lock(&state().mutex);
-    state().memory.insert(key, value);
+    state().runOnly.insert(key, value);
     return false;
 }
 
 bool remove(const QString &key)
 {
-    if (!usingMemory()) {
-        const JobResult r = runJob(Op::Remove, key, {});
-        if (r.error == QKeychain::NoError || r.error == QKeychain::EntryNotFound)
-            return true;
-        if (!meansNoKeystore(r.error))
-            return false;
-        fallBackToMemory();
+    {
+        QMutexLocker lock(&state().mutex);
+        state().runOnly.remove(key);
     }
-    QMutexLocker lock(&state().mutex);
-    state().memory.remove(key);
-    return true;
+    if (keystoreAbsent())
+        return true;
+    return outcomeOf(runJob(Op::Remove, key, {})) != Outcome::Failed;
 }
 
 bool isProtected()
 {
-    return !usingMemory();
+    return !keystoreAbsent();
 }
 
 void setServiceName(const QString &name)

@@ -6,10 +6,11 @@
 // The platform's protected credential storage (QtKeychain), behind a synchronous
 // interface: the database operations that use it are synchronous too.
 //
-// Each call runs its keychain job on a short-lived thread of its own and waits
-// for it, so the caller's thread processes no other events (network answers,
-// timers) meanwhile. Where the platform has no keystore at all, entries are
-// kept in memory for the current run only and never written anywhere.
+// Each call runs its keychain job on the keychain's own thread and waits for
+// it, so the caller's thread processes no other events (network answers,
+// timers) meanwhile. Where the platform has no keystore at all, or a value
+// cannot be stored in it, the value is kept in memory for the current run only
+// and never written anywhere.
 namespace SecureStore {
 
 // The entry's value, or nothing when there is no such entry.

@@ -72,6 +72,12 @@ void ServerRequest::send(const QString &path, const Query &query, int timeoutSec
         else
             reply->abort();
     });
+    // The transfer time-out counts from the last byte; the request also gives
+    // up once its whole time is spent, however slowly the answer trickles in.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(timeoutSeconds * 1000);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
         if (received > MaxAnswerBytes)
             reply->abort();

@@ -13,11 +13,14 @@
 
 namespace {
 
+// The screen a control (or a list, or a group) belongs to, however deep.
 Screen *owningScreen(QObject *owner)
 {
-    if (auto *screen = qobject_cast<Screen *>(owner))
-        return screen;
-    return owner ? qobject_cast<Screen *>(owner->parent()) : nullptr;
+    for (QObject *o = owner; o; o = o->parent()) {
+        if (auto *screen = qobject_cast<Screen *>(o))
+            return screen;
+    }
+    return nullptr;
 }
 
 } // namespace

@@ -39,9 +39,19 @@ void Screen::OnContentCreationComplete()
 void Screen::OnActivateView()
 {
     SetStage();
+    // The action bar is shared: a home screen popped off this one hid the Home
+    // button, so a screen that is only activated again shows it again.
+    if (m_buttonsDecided)
+        showNavigationButtons();
 }
 
 void Screen::displayMenuButton()
+{
+    m_buttonsDecided = true;
+    showNavigationButtons();
+}
+
+void Screen::showNavigationButtons()
 {
     if (m_title.isEmpty()) {
         m_app.NavigationHome()->setVisible(false);

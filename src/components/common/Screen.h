@@ -103,6 +103,8 @@ protected:
     void labelBackButtons();
 
 private:
+    void showNavigationButtons();
+
     V4 &m_app;
     QString m_name;
     QString m_title;
@@ -111,4 +113,5 @@ private:
     QUrl m_view;
     Control m_busySpin;
     Control m_backButton;
+    bool m_buttonsDecided = false; // displayMenuButton ran for this instance
 };
