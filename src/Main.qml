@@ -74,7 +74,7 @@ ApplicationWindow {
             ToolButton {
                 objectName: "NavigationHome"
                 visible: app.NavigationHome.visible
-                icon.source: Theme.icon("home", 24, [16, 32, 48])
+                icon.source: Theme.icon(app.homeIcon, 24, [16, 32, 48])
                 icon.color: "white"
                 Accessible.name: qsTr("Home")
                 background: ActionBarButtonBackground {}
@@ -83,7 +83,7 @@ ApplicationWindow {
             ToolButton {
                 objectName: "ViewMenuButton"
                 visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
-                icon.source: Theme.icon("gear", 24, [16, 32, 48])
+                icon.source: Theme.icon(app.gearIcon, 24, [16, 32, 48])
                 icon.color: "white"
                 Accessible.name: qsTr("Menu")
                 background: ActionBarButtonBackground {}
@@ -162,7 +162,7 @@ ApplicationWindow {
     }
 
     Splash {
-        objectName: "Splash"
+        objectName: "splashscreen"
         anchors.fill: parent
         parent: window.contentItem.parent
         z: 1000

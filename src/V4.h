@@ -26,6 +26,9 @@ class V4 : public QObject
     Q_PROPERTY(AlertList *alerts READ alerts CONSTANT)
     Q_PROPERTY(Device *device READ device CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
+    // The action bar's two icons, each offered in 16, 32 and 48 pixels.
+    Q_PROPERTY(QString homeIcon READ homeIcon CONSTANT)
+    Q_PROPERTY(QString gearIcon READ gearIcon CONSTANT)
 
 public:
     V4(const ServerAccess &server, Device &device, const ScreenRegistry &registry,
@@ -51,6 +54,8 @@ public:
     Device *device() { return &m_device; }
     const ServerAccess &server() const { return m_server; }
     QString title() const { return QStringLiteral("Fairlink"); }
+    QString homeIcon() const { return QStringLiteral("home"); }
+    QString gearIcon() const { return QStringLiteral("gear"); }
     const QVariantMap &DataReq() const { return m_dataReq; }
 
     // Labels the Back button in the current language: "Back" and ":".

@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -129,7 +130,14 @@ int main(int argc, char *argv[])
 
     QNetworkAccessManager network;
     Device device;
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    // On a phone or tablet the device tells its own facts.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    device.setProfile(Device::profileOf(*screen));
+    device.setStageHeight(qRound(screen->availableSize().height() * screen->devicePixelRatio()));
+#else
     device.setProfile(profile);
+#endif
     V4 v4(ServerAccess{&network, serverBase, QString::fromLatin1(AppConfig::ClientFlag)}, device,
           ScreenRegistry::app());
     QObject::connect(&v4, &V4::quitRequested, &app, &QGuiApplication::quit, Qt::QueuedConnection);
@@ -142,11 +150,16 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    window->showFullScreen();
+#else
+    // The desktop window is the phone's screen, in portrait, and stays so.
     const double f = device.densityFactor();
     const QSize logical(int(profile.fullScreenSize.width() / f), int(profile.fullScreenSize.height() / f));
     window->setMinimumSize(logical);
     window->setMaximumSize(logical);
     window->resize(logical);
+#endif
     window->installEventFilter(&v4);
 
     // Start-up runs once the splash screen is up; then the first screen.

@@ -1,6 +1,7 @@
 #include "Device.h"
 
 #include <QDesktopServices>
+#include <QScreen>
 #include <QRegularExpression>
 
 std::optional<Device::Profile> Device::parseProfile(const QString &text)
@@ -10,6 +11,12 @@ std::optional<Device::Profile> Device::parseProfile(const QString &text)
     if (!m.hasMatch())
         return std::nullopt;
     return Profile{QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3).toInt()};
+}
+
+Device::Profile Device::profileOf(const QScreen &screen)
+{
+    const qreal ratio = screen.devicePixelRatio();
+    return Profile{(QSizeF(screen.size()) * ratio).toSize(), qRound(160 * ratio)};
 }
 
 Device::Device(QObject *parent) : QObject(parent) {}
@@ -46,8 +53,9 @@ double Device::densityFactor() const
 
 void Device::lockOrientation()
 {
-    // On a phone this pins the primary (portrait) orientation; the desktop
-    // window is already fixed at the phone's portrait size.
+    // The app keeps the device's default (portrait) orientation: phone builds
+    // pin it in their package settings, and the desktop window is fixed at the
+    // phone's portrait size.
     if (!m_orientationLocked) {
         m_orientationLocked = true;
         emit changed();

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <optional>
 
+class QScreen;
+
 // The facts the app needs about the device it runs on. On a phone they come
 // from the platform; on the desktop from a phone profile (--device), and tests
 // set them directly.
@@ -30,6 +32,9 @@ public:
     static std::optional<Profile> parseProfile(const QString &text);
     // The phone the desktop build pretends to be unless told otherwise.
     static Profile defaultProfile() { return {QSize(320, 480), 160}; }
+    // What a phone or tablet's own screen says: its pixel size and density
+    // class (160 for each device pixel per layout unit).
+    static Profile profileOf(const QScreen &screen);
 
     explicit Device(QObject *parent = nullptr);
 

@@ -19,9 +19,9 @@ AppTestCase {
 
     function test_splashUntilTheFirstScreen() {
         openApp()
-        verify(windowItem("Splash").visible, "the splash covers the window during start-up")
+        verify(windowItem("splashscreen").visible, "the splash covers the window during start-up")
         startApp()
-        verify(!windowItem("Splash").visible)
+        verify(!windowItem("splashscreen").visible)
     }
 
     function test_homeHasNoNavigationButtons() {
