@@ -8,6 +8,8 @@
 #include "TestServer.h"
 
 #include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -58,6 +60,7 @@ private slots:
     void noHandlerAfterAbortOrDestruction_data();
     void noHandlerAfterAbortOrDestruction();
     void transferTimeOutEndsInFault();
+    void tricklingAnswerEndsAtTheDeadline();
     void fieldReaders_data();
     void fieldReaders();
     void listMemberReader_data();
@@ -524,6 +527,31 @@ void TestServerRequest::transferTimeOutEndsInFault()
     QCOMPARE(o.faults, 1);
     settle();
     QCOMPARE(o.handled(), 1);
+}
+
+void TestServerRequest::tricklingAnswerEndsAtTheDeadline()
+{
+    // A peer that keeps the transfer alive with a byte now and then never
+    // trips the transfer time-out; the request's own deadline ends it.
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+    QTimer drip;
+    QPointer<QTcpSocket> client;
+    connect(&peer, &QTcpServer::newConnection, this, [&] {
+        client = peer.nextPendingConnection();
+        client->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{");
+        drip.start(200);
+    });
+    connect(&drip, &QTimer::timeout, this, [&] {
+        if (client)
+            client->write(" ");
+    });
+    ServerRequest request(access(QString("http://127.0.0.1:%1").arg(peer.serverPort())), nullptr);
+    Outcome o;
+    request.send("/trickle", {}, 1, onAnswer(o), onFault(o));
+    QTRY_COMPARE_WITH_TIMEOUT(o.handled(), 1, 10000);
+    QCOMPARE(o.faults, 1);
+    drip.stop();
 }
 
 void TestServerRequest::fieldReaders_data()
