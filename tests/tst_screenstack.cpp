@@ -35,6 +35,14 @@ Screen *makeCounting(V4 &app, const Screen::Setup &setup)
     return new CountingScreen(app, setup);
 }
 
+// A screen whose set-up goes straight on to another screen.
+class ForwardingScreen : public Screen
+{
+public:
+    using Screen::Screen;
+    void OnPageInit() override { app()->stack()->push("Fresh"); }
+};
+
 ScreenRegistry testRegistry()
 {
     return ScreenRegistry({
@@ -43,6 +51,9 @@ ScreenRegistry testRegistry()
         {"Fresh", "Fresh", false, {}, makeCounting},
         {"Spaced", " ", true, {}, makeCounting},
         {"Missing", "Missing", false, {}, {}},
+        {"Forwarder", "Forwarder", false, {}, [](V4 &app, const Screen::Setup &setup) -> Screen * {
+             return new ForwardingScreen(app, setup);
+         }},
     });
 }
 
@@ -73,6 +84,7 @@ private slots:
     void rebuiltOrReactivated_data();
     void rebuiltOrReactivated();
     void recordSurvivesRebuild();
+    void setupThatPushesFilesEachScreenInItsPlace();
     void homeKeepsTheStack();
     void homeButtonBackOnReactivatedScreen();
     void navigationButtons_data();
@@ -141,6 +153,15 @@ void TestScreenStack::recordSurvivesRebuild()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull()); // the covered screen was discarded...
     QCOMPARE(m_app->stack()->current()->record(), QVariant(record)); // ...and rebuilt from its record
+}
+
+void TestScreenStack::setupThatPushesFilesEachScreenInItsPlace()
+{
+    QVERIFY(m_app->stack()->push("Forwarder"));
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Forwarder", "Fresh"}));
+    QCOMPARE(m_app->stack()->current()->name(), QString("Fresh"));
+    QVERIFY(!m_app->stack()->screenAt(1)); // covered at once, and not retained
+    QCOMPARE(events.last(), QString("activate:Fresh"));
 }
 
 void TestScreenStack::homeKeepsTheStack()

@@ -14,7 +14,7 @@ ScreenStack::~ScreenStack()
         delete e.screen.data();
 }
 
-Screen *ScreenStack::build(const Entry &entry)
+Screen *ScreenStack::build(Entry entry)
 {
     const ScreenInfo *info = m_registry.find(entry.name);
     Screen *screen = info->make(m_app, Screen::Setup{info->name, info->title, info->retained, entry.record, info->view});
@@ -39,10 +39,7 @@ bool ScreenStack::push(const QString &name, const QVariant &record)
     if (!m_entries.isEmpty())
         cover(m_entries.last());
     m_entries.append(Entry{name, record, nullptr});
-    Screen *screen = build(m_entries.last());
-    m_entries.last().screen = screen;
-    emit currentChanged(true);
-    screen->OnActivateView();
+    place(m_entries.size() - 1, true);
     return true;
 }
 
@@ -52,11 +49,28 @@ void ScreenStack::pop()
         return;
     discard(m_entries.last());
     m_entries.removeLast();
-    Entry &top = m_entries.last();
-    if (!top.screen)
-        top.screen = build(top);
-    emit currentChanged(false);
-    top.screen->OnActivateView();
+    place(m_entries.size() - 1, false);
+}
+
+void ScreenStack::place(qsizetype index, bool forward)
+{
+    if (!m_entries.at(index).screen) {
+        // Built by position: a set-up that pushes or pops on its own must not
+        // file this screen under another entry.
+        Screen *screen = build(m_entries.at(index));
+        if (index >= m_entries.size()) {
+            screen->retire();
+            screen->deleteLater();
+            return;
+        }
+        m_entries[index].screen = screen;
+    }
+    if (index != m_entries.size() - 1) {
+        cover(m_entries[index]); // the set-up went on to another screen
+        return;
+    }
+    emit currentChanged(forward);
+    m_entries.at(index).screen->OnActivateView();
 }
 
 void ScreenStack::cover(Entry &entry)

@@ -49,7 +49,8 @@ private:
         QVariant record;
         QPointer<Screen> screen;
     };
-    Screen *build(const Entry &entry);
+    Screen *build(Entry entry); // a copy: the list may grow while it builds
+    void place(qsizetype index, bool forward);
     void cover(Entry &entry);
     void discard(Entry &entry);
 
