@@ -1,43 +1,21 @@
 #include "DAO.h"
+#include "DbFile.h"
 #include "SecureStore.h"
 #include "TestEnv.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
-// Reads the database file directly, apart from the DAO under test.
+// The database file as it stands, read apart from the DAO under test.
 class RawDb
 {
 public:
-    explicit RawDb(const QString &file)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~RawDb()
-    {
-        QSqlDatabase::database(QStringLiteral("raw")).close();
-        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
-    }
-    QList<QVariantList> rows(const QString &sql)
-    {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("raw")));
-        QList<QVariantList> out;
-        if (!q.exec(sql))
-            return out;
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            out << row;
-        }
-        return out;
-    }
+    explicit RawDb(const QString &file) : m_file(file) {}
+    QList<QVariantList> rows(const QString &sql) { return DbFile::rows(m_file, sql); }
     int count(const QString &table) { return rows("SELECT count(*) FROM " + table).value(0).value(0).toInt(); }
+
+private:
+    QString m_file;
 };
 
 class TestDao : public QObject

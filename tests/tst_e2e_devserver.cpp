@@ -3,6 +3,7 @@
 // them, and what the server says about the member as the measure of what the
 // screens show.
 #include "DAO.h"
+#include "DbFile.h"
 #include "Default.h"
 #include "Login.h"
 #include "Register.h"
@@ -16,8 +17,6 @@
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -504,16 +503,8 @@ void TestE2EDevServer::appSelfTestStartsCleanly()
     const QString file = data.filePath("Fairlink/Fairlink/MyDatabase.db");
     QVERIFY(QFile::exists(file));
     QMap<QString, QString> settings;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "selftest");
-        db.setDatabaseName(file);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec("SELECT Name, Value FROM UtilityType"));
-        while (q.next())
-            settings.insert(q.value(0).toString(), q.value(1).toString());
-    }
-    QSqlDatabase::removeDatabase("selftest");
+    for (const QVariantList &row : DbFile::rows(file, "SELECT Name, Value FROM UtilityType"))
+        settings.insert(row.value(0).toString(), row.value(1).toString());
     // The first home screen ran its first display; the build configuration is in.
     QCOMPARE(settings.value("IsFirstPageLoaded"), "1");
     QCOMPARE(settings.value("IsAssociationApp"), "1");

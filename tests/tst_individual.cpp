@@ -1,15 +1,13 @@
 // The member session against the scripted test server: sign-in, the saved
 // login and token, the member's details and home course.
 #include "DAO.h"
+#include "DbFile.h"
 #include "Individual.h"
 #include "SecureStore.h"
 #include "ServerRequest.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TestServer::Answer)
@@ -30,30 +28,6 @@ const QByteArray kDetailsAnswer = "{\"UserDetail\":[{"
 const QByteArray kCoursesAnswer = "{\"Results\":["
         "{\"CourseID\":10,\"CourseName\":\"North\",\"IsMyHomeCourse\":\"False\"},"
         "{\"CourseID\":20,\"CourseName\":\"Pine & Oak\",\"IsMyHomeCourse\":\"True\"}]}";
-
-// Reads the database file directly, apart from the DAO the session uses.
-QList<QVariantList> rows(const QString &file, const QString &sql)
-{
-    QList<QVariantList> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql)) {
-                while (q.next()) {
-                    QVariantList row;
-                    for (int i = 0; i < q.record().count(); ++i)
-                        row << q.value(i);
-                    out << row;
-                }
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase("raw");
-    return out;
-}
 
 } // namespace
 
@@ -86,7 +60,7 @@ private slots:
 private:
     ServerAccess access() { return ServerAccess{m_nam.get(), m_server->base(), "4217"}; }
     Individual *newSession() { return new Individual(access(), m_owner.get()); }
-    QList<QVariantList> db(const QString &sql) { return rows(m_env->databaseFile(), sql); }
+    QList<QVariantList> db(const QString &sql) { return DbFile::rows(m_env->databaseFile(), sql); }
     // Waits until none of the session's requests is pending any more, then
     // lets queued work run: a late second callback would have come by then.
     void waitUntilIdle(Individual *session);
@@ -485,14 +459,7 @@ void TestIndividual::homeCourse()
     DAO dao;
     dao.setUtilityType("DefaultCourseID", "5");
     dao.setUtilityType("DefaultCourseName", "Old Links");
-    {
-        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "fill");
-        raw.setDatabaseName(m_env->databaseFile());
-        QVERIFY(raw.open());
-        QSqlQuery(raw).exec("INSERT INTO Course (CourseID, CourseName) VALUES (5, 'Old Links')");
-        raw.close();
-    }
-    QSqlDatabase::removeDatabase("fill");
+    QVERIFY(DbFile::exec(m_env->databaseFile(), "INSERT INTO Course (CourseID, CourseName) VALUES (5, 'Old Links')"));
 
     m_server->script(kCourses, answer);
     Individual *session = newSession();
@@ -586,17 +553,8 @@ void TestIndividual::savedPasswordComesFromKeystore()
     QFETCH(QString, keystore);
     QFETCH(QString, expected);
 
-    {
-        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "fill");
-        raw.setDatabaseName(m_env->databaseFile());
-        QVERIFY(raw.open());
-        QSqlQuery q(raw);
-        q.prepare("INSERT INTO AuthUser (IndividualID, UserName, Password) VALUES (7, 'ann', ?)");
-        q.addBindValue(column);
-        QVERIFY(q.exec());
-        raw.close();
-    }
-    QSqlDatabase::removeDatabase("fill");
+    QVERIFY(DbFile::exec(m_env->databaseFile(),
+                         "INSERT INTO AuthUser (IndividualID, UserName, Password) VALUES (7, 'ann', ?)", {column}));
     if (!keystore.isNull())
         QVERIFY(SecureStore::write(DAO::SavedPasswordKey, keystore));
 

@@ -1,40 +1,17 @@
 #include "DAO.h"
+#include "DbFile.h"
 #include "TestEnv.h"
 #include "V4.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
-
-// Runs one statement on the file directly and gives back its rows.
-QList<QVariantList> query(const QString &file, const QString &sql)
-{
-    QList<QVariantList> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
-        db.setDatabaseName(file);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(sql);
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i);
-            out << row;
-        }
-    }
-    QSqlDatabase::removeDatabase("inspect");
-    return out;
-}
 
 // Each column as "name type" (the engine reports declared types in capitals).
 QStringList columns(const QString &file, const QString &table)
 {
     QStringList out;
-    for (const QVariantList &row : query(file, "PRAGMA table_info(" + table + ")"))
+    for (const QVariantList &row : DbFile::rows(file, "PRAGMA table_info(" + table + ")"))
         out << row.value(1).toString() + " " + row.value(2).toString().toLower();
     return out;
 }
@@ -59,7 +36,7 @@ void TestStartup::firstStartCreatesTablesAndConfiguration()
     env.app();
 
     const QString db = env.databaseFile();
-    QCOMPARE(query(db, "SELECT name FROM sqlite_master ORDER BY rowid"),
+    QCOMPARE(DbFile::rows(db, "SELECT name FROM sqlite_master ORDER BY rowid"),
              (QList<QVariantList>{{"Individual"}, {"AuthUser"}, {"AuthToken"}, {"Handicap"},
                                   {"Course"}, {"UtilityType"}, {"Language"}}));
     QCOMPARE(columns(db, "Individual"),
@@ -92,9 +69,9 @@ void TestStartup::firstStartCreatesTablesAndConfiguration()
         {"IsAssociationApp", "1"},
         {"IsHandicapSearch", "1"},
     };
-    QCOMPARE(query(db, "SELECT Name, Value FROM UtilityType ORDER BY rowid"), expected);
+    QCOMPARE(DbFile::rows(db, "SELECT Name, Value FROM UtilityType ORDER BY rowid"), expected);
     for (const char *table : {"Individual", "AuthUser", "AuthToken", "Handicap", "Course", "Language"})
-        QCOMPARE(query(db, QString("SELECT count(*) FROM ") + table).value(0).value(0).toInt(), 0);
+        QCOMPARE(DbFile::rows(db, QString("SELECT count(*) FROM ") + table).value(0).value(0).toInt(), 0);
 }
 
 void TestStartup::secondStartKeepsLoginAndResetsTheRest()
@@ -116,17 +93,17 @@ void TestStartup::secondStartKeepsLoginAndResetsTheRest()
     env.app();
 
     const QString db = env.databaseFile();
-    QCOMPARE(query(db, "SELECT IndividualID, UserName FROM AuthUser"),
+    QCOMPARE(DbFile::rows(db, "SELECT IndividualID, UserName FROM AuthUser"),
              (QList<QVariantList>{{12, "member@example.com"}}));
-    QCOMPARE(query(db, "SELECT IndividualID, FirstName FROM Individual"), (QList<QVariantList>{{12, "Pat"}}));
+    QCOMPARE(DbFile::rows(db, "SELECT IndividualID, FirstName FROM Individual"), (QList<QVariantList>{{12, "Pat"}}));
     for (const char *table : {"Handicap", "AuthToken", "Language"})
-        QCOMPARE(query(db, QString("SELECT count(*) FROM ") + table).value(0).value(0).toInt(), 0);
+        QCOMPARE(DbFile::rows(db, QString("SELECT count(*) FROM ") + table).value(0).value(0).toInt(), 0);
     DAO dao;
     QCOMPARE(dao.getUtilityType("IsFirstPageLoaded"), QString("0"));
     QCOMPARE(dao.getUtilityType("AppCountry"), QString("US"));
     QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString("fr"));
     QCOMPARE(dao.getUtilityType("DefaultCourseID"), QString("44"));
-    QCOMPARE(query(db, "SELECT count(*) FROM UtilityType").value(0).value(0).toInt(), 14);
+    QCOMPARE(DbFile::rows(db, "SELECT count(*) FROM UtilityType").value(0).value(0).toInt(), 14);
 }
 
 void TestStartup::backLabel()

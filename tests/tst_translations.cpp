@@ -1,10 +1,9 @@
 // The translation refresh from the server and the lookups it feeds.
 #include "DAO.h"
+#include "DbFile.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TestServer::Answer)
@@ -64,18 +63,8 @@ void TestTranslations::cleanup()
 Pairs TestTranslations::storedPairs()
 {
     Pairs out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
-        db.setDatabaseName(m_env->databaseFile());
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec("SELECT en, fr FROM Language ORDER BY rowid");
-            while (q.next())
-                out << QStringList{q.value(0).toString(), q.value(1).toString()};
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase("raw");
+    for (const QVariantList &row : DbFile::rows(m_env->databaseFile(), "SELECT en, fr FROM Language ORDER BY rowid"))
+        out << QStringList{row.value(0).toString(), row.value(1).toString()};
     return out;
 }
 

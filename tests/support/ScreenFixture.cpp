@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "DbFile.h"
+
 #include "AlertList.h"
 #include "DAO.h"
 #include "SecureStore.h"
@@ -8,8 +10,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QHostAddress>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
 
@@ -152,18 +152,5 @@ void ScreenFixture::flushDeletes()
 
 QVariant ScreenFixture::dbValue(const QString &sql)
 {
-    const QString connection = QStringLiteral("screen-fixture-raw");
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_env->databaseFile());
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next())
-                value = q.value(0);
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return value;
+    return DbFile::rows(m_env->databaseFile(), sql).value(0).value(0);
 }
