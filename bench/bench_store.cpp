@@ -1,7 +1,7 @@
 // The local store opens and closes the file around every operation, and a
 // screen's label pass reads a setting and a dozen translations one call at a
 // time: these are the costs a screen pays before it draws.
-#include "DAO.h"
+#include "components/DAO.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

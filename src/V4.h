@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QtQmlIntegration>
-#include "AlertList.h"
-#include "Control.h"
-#include "DAO.h"
-#include "Device.h"
-#include "ScreenStack.h"
-#include "ServerAccess.h"
+#include "components/AlertList.h"
+#include "components/common/Control.h"
+#include "components/DAO.h"
+#include "components/Device.h"
+#include "components/common/ScreenStack.h"
+#include "components/ServerAccess.h"
 
 #include <QObject>
 #include <QVariantMap>

@@ -1,9 +1,9 @@
 // The composition root: reads the command line, builds the services, hands
 // them to the application object and shows the main window.
 #include "AppConfig.h"
-#include "Device.h"
-#include "ScreenRegistry.h"
-#include "ServerRequest.h"
+#include "components/Device.h"
+#include "components/common/ScreenRegistry.h"
+#include "components/ServerRequest.h"
 #include "V4.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "DAO.h"
+#include "components/DAO.h"
 #include "DbFile.h"
-#include "SecureStore.h"
+#include "components/SecureStore.h"
 #include "TestEnv.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // server: first display with and without a saved member, the handicap card,
 // the captions, the entries and the view menu.
 #include "AppConfig.h"
-#include "Default.h"
+#include "views/Default.h"
 #include "ScreenFixture.h"
 
 #include <QDesktopServices>

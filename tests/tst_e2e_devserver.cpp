@@ -2,13 +2,13 @@
 // server binary on 127.0.0.1, the app's screens driven as a member drives
 // them, and what the server says about the member as the measure of what the
 // screens show.
-#include "DAO.h"
+#include "components/DAO.h"
 #include "DbFile.h"
-#include "Default.h"
-#include "Login.h"
-#include "Register.h"
-#include "ScreenRegistry.h"
-#include "SecureStore.h"
+#include "views/Default.h"
+#include "views/xtra/Login.h"
+#include "views/xtra/Register.h"
+#include "components/common/ScreenRegistry.h"
+#include "components/SecureStore.h"
 #include "TestEnv.h"
 #include "V4.h"
 

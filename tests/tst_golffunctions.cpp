@@ -1,6 +1,6 @@
-#include "AlertList.h"
-#include "DAO.h"
-#include "GolfFunctions.h"
+#include "components/AlertList.h"
+#include "components/DAO.h"
+#include "components/common/GolfFunctions.h"
 #include "TestEnv.h"
 #include "V4.h"
 

@@ -1,10 +1,10 @@
 // The member session against the scripted test server: sign-in, the saved
 // login and token, the member's details and home course.
-#include "DAO.h"
+#include "components/DAO.h"
 #include "DbFile.h"
-#include "Individual.h"
-#include "SecureStore.h"
-#include "ServerRequest.h"
+#include "components/Individual.h"
+#include "components/SecureStore.h"
+#include "components/ServerRequest.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 

@@ -1,10 +1,10 @@
 // The login screen against the scripted server: what it shows on opening,
 // the check of the typed credentials, sign-in and its refusals, sign-out.
-#include "Default.h"
-#include "Login.h"
-#include "Register.h"
+#include "views/Default.h"
+#include "views/xtra/Login.h"
+#include "views/xtra/Register.h"
 #include "ScreenFixture.h"
-#include "SecureStore.h"
+#include "components/SecureStore.h"
 
 #include <QtTest>
 

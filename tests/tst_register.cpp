@@ -1,7 +1,7 @@
 // The registration screen against the scripted server: the checks of the
 // form, the request it sends, and what follows each kind of answer.
-#include "Default.h"
-#include "Register.h"
+#include "views/Default.h"
+#include "views/xtra/Register.h"
 #include "ScreenFixture.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Renders each screen of the app at the phone profile given in
 // FAIRLINK_DEVICE into build/screenshots/, for people to look at.
-#include "DAO.h"
+#include "components/DAO.h"
 #include "TestEnv.h"
 #include "V4.h"
 

@@ -1,6 +1,6 @@
-#include "AlertList.h"
-#include "ScreenRegistry.h"
-#include "ServerRequest.h"
+#include "components/AlertList.h"
+#include "components/common/ScreenRegistry.h"
+#include "components/ServerRequest.h"
 #include "TestEnv.h"
 #include "V4.h"
 

@@ -1,4 +1,4 @@
-#include "SecureStore.h"
+#include "components/SecureStore.h"
 #include "TestEnv.h"
 
 #include <QtTest>

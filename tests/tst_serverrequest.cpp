@@ -1,9 +1,9 @@
 // How every request is addressed, sent and answered, over real HTTP against
 // the scripted test server on 127.0.0.1.
-#include "DAO.h"
-#include "Individual.h"
-#include "JsonFields.h"
-#include "ServerRequest.h"
+#include "components/DAO.h"
+#include "components/Individual.h"
+#include "components/JsonFields.h"
+#include "components/ServerRequest.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 

@@ -1,9 +1,9 @@
 // The settings screen: the highlighted choices and their immediate writes,
 // relabelling in French, the language switch of the build, the member entry.
-#include "Default.h"
-#include "Login.h"
+#include "views/Default.h"
+#include "views/xtra/Login.h"
 #include "ScreenFixture.h"
-#include "Settings.h"
+#include "views/xtra/Settings.h"
 
 #include <QtTest>
 

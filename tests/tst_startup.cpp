@@ -1,4 +1,4 @@
-#include "DAO.h"
+#include "components/DAO.h"
 #include "DbFile.h"
 #include "TestEnv.h"
 #include "V4.h"

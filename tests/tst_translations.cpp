@@ -1,5 +1,5 @@
 // The translation refresh from the server and the lookups it feeds.
-#include "DAO.h"
+#include "components/DAO.h"
 #include "DbFile.h"
 #include "TestEnv.h"
 #include "TestServer.h"

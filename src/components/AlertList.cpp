@@ -1,4 +1,4 @@
-#include "AlertList.h"
+#include "components/AlertList.h"
 
 AlertList::AlertList(QObject *parent) : QAbstractListModel(parent) {}
 

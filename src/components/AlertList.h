@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtQmlIntegration>
-#include "MyPopUp.h"
+#include "components/MyPopUp.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "DAO.h"
+#include "components/DAO.h"
 
-#include "JsonFields.h"
-#include "SecureStore.h"
-#include "ServerRequest.h"
+#include "components/JsonFields.h"
+#include "components/SecureStore.h"
+#include "components/ServerRequest.h"
 
 #include <QAtomicInt>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "Device.h"
+#include "components/Device.h"
 
 #include <QDesktopServices>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "Individual.h"
+#include "components/Individual.h"
 
-#include "JsonFields.h"
-#include "ServerRequest.h"
+#include "components/JsonFields.h"
+#include "components/ServerRequest.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DAO.h"
-#include "ServerAccess.h"
+#include "components/DAO.h"
+#include "components/ServerAccess.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "JsonFields.h"
+#include "components/JsonFields.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

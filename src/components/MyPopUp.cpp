@@ -1,4 +1,4 @@
-#include "MyPopUp.h"
+#include "components/MyPopUp.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ServerRequest.h"
+#include "components/ServerRequest.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServerAccess.h"
+#include "components/ServerAccess.h"
 
 #include <QHash>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
-#include "Default.h"
+#include "views/Default.h"
 
 #include "AppConfig.h"
-#include "GolfFunctions.h"
+#include "components/common/GolfFunctions.h"
 #include "V4.h"
 
 namespace {

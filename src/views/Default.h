@@ -2,9 +2,9 @@
 
 #include <QtQmlIntegration>
 
-#include "DAO.h"
-#include "Individual.h"
-#include "Screen.h"
+#include "components/DAO.h"
+#include "components/Individual.h"
+#include "components/common/Screen.h"
 
 // The home screen: the first screen of the app and its main menu. Its first
 // display in a run refreshes the translations and signs the saved member in

@@ -2,7 +2,7 @@
 // views. Each case opens a fresh application object on a temporary database,
 // talking to a scripted server on 127.0.0.1; the case scripts the answers and
 // reads back what reached the server.
-#include "DAO.h"
+#include "components/DAO.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 #include "V4.h"

@@ -2,10 +2,10 @@
 
 #include "DbFile.h"
 
-#include "AlertList.h"
-#include "DAO.h"
-#include "SecureStore.h"
-#include "ServerRequest.h"
+#include "components/AlertList.h"
+#include "components/DAO.h"
+#include "components/SecureStore.h"
+#include "components/ServerRequest.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Screen.h"
-#include "ScreenStack.h"
+#include "components/common/Screen.h"
+#include "components/common/ScreenStack.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 #include "V4.h"

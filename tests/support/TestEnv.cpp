@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
-#include "DAO.h"
-#include "ScreenRegistry.h"
-#include "SecureStore.h"
+#include "components/DAO.h"
+#include "components/common/ScreenRegistry.h"
+#include "components/SecureStore.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Device.h"
-#include "ServerAccess.h"
+#include "components/Device.h"
+#include "components/ServerAccess.h"
 #include "V4.h"
 
 #include <QNetworkAccessManager>

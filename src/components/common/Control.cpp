@@ -1,6 +1,6 @@
-#include "Control.h"
+#include "components/common/Control.h"
 
-#include "Screen.h"
+#include "components/common/Screen.h"
 
 Control::Control(const QString &name, QObject *parent, const QString &text)
     : QObject(parent), m_text(text)

@@ -1,11 +1,11 @@
-#include "GolfFunctions.h"
+#include "components/common/GolfFunctions.h"
 
-#include "AlertList.h"
-#include "Control.h"
-#include "DAO.h"
-#include "Device.h"
-#include "MyPopUp.h"
-#include "Screen.h"
+#include "components/AlertList.h"
+#include "components/common/Control.h"
+#include "components/DAO.h"
+#include "components/Device.h"
+#include "components/MyPopUp.h"
+#include "components/common/Screen.h"
 #include "V4.h"
 
 #include <QRegularExpression>

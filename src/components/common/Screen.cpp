@@ -1,8 +1,8 @@
-#include "Screen.h"
+#include "components/common/Screen.h"
 
-#include "DAO.h"
-#include "Individual.h"
-#include "ServerRequest.h"
+#include "components/DAO.h"
+#include "components/Individual.h"
+#include "components/ServerRequest.h"
 #include "V4.h"
 
 Labels::Labels(DAO &dao)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtQmlIntegration>
-#include "Control.h"
+#include "components/common/Control.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screen.h"
+#include "components/common/Screen.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +16,23 @@ struct ScreenInfo {
     QUrl view;
     std::function<Screen *(V4 &, const Screen::Setup &)> make;
 };
+
+// How a registry entry builds its screen, and where its view is.
+template <typename T>
+std::function<Screen *(V4 &, const Screen::Setup &)> screenFactory()
+{
+    return [](V4 &app, const Screen::Setup &setup) -> Screen * { return new T(app, setup); };
+}
+inline QUrl screenView(const char *path)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Fairlink/") + QLatin1String(path));
+}
+
+// Each area of the app lists its own screens.
+QList<ScreenInfo> courseScreens();
+QList<ScreenInfo> postingScreens();
+QList<ScreenInfo> scoreScreens();
+QList<ScreenInfo> golferScreens();
 
 class ScreenRegistry
 {

@@ -1,7 +1,7 @@
-#include "ScreenStack.h"
+#include "components/common/ScreenStack.h"
 
-#include "GolfFunctions.h"
-#include "ScreenRegistry.h"
+#include "components/common/GolfFunctions.h"
+#include "components/common/ScreenRegistry.h"
 
 ScreenStack::ScreenStack(V4 &app, const ScreenRegistry &registry, QObject *parent)
     : QObject(parent), m_app(app), m_registry(registry)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QtQmlIntegration>
-#include "Screen.h"
+#include "components/common/Screen.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "Login.h"
+#include "views/xtra/Login.h"
 
-#include "GolfFunctions.h"
+#include "components/common/GolfFunctions.h"
 #include "V4.h"
 
 namespace {

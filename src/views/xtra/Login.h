@@ -2,9 +2,9 @@
 
 #include <QtQmlIntegration>
 
-#include "DAO.h"
-#include "Individual.h"
-#include "Screen.h"
+#include "components/DAO.h"
+#include "components/Individual.h"
+#include "components/common/Screen.h"
 
 // Where a member signs in with the association account, or signs out and
 // removes the saved login from the device.

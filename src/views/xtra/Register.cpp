@@ -1,7 +1,7 @@
-#include "Register.h"
+#include "views/xtra/Register.h"
 
-#include "GolfFunctions.h"
-#include "JsonFields.h"
+#include "components/common/GolfFunctions.h"
+#include "components/JsonFields.h"
 #include "V4.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QtQmlIntegration>
 
-#include "DAO.h"
-#include "Individual.h"
-#include "Screen.h"
-#include "ServerRequest.h"
+#include "components/DAO.h"
+#include "components/Individual.h"
+#include "components/common/Screen.h"
+#include "components/ServerRequest.h"
 
 // Creates a new member account on the server, then signs the new member in
 // and shows the home screen. Offered only outside association builds.

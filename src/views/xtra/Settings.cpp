@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "views/xtra/Settings.h"
 
-#include "GolfFunctions.h"
+#include "components/common/GolfFunctions.h"
 #include "V4.h"
 
 Settings::Settings(V4 &app, const Setup &setup) : Screen(app, setup), IndObj(app.server(), this)

@@ -2,9 +2,9 @@
 
 #include <QtQmlIntegration>
 
-#include "DAO.h"
-#include "Individual.h"
-#include "Screen.h"
+#include "components/DAO.h"
+#include "components/Individual.h"
+#include "components/common/Screen.h"
 
 // The member's local preferences: the language of the texts and the default
 // posting style; also who is signed in, with the way to the login screen.

@@ -1,0 +1,12 @@
+#include "components/common/ScreenRegistry.h"
+
+// Course search, results, details and the course handicap calculator.
+QList<ScreenInfo> courseScreens()
+{
+    return {
+        {"CourseMain", "Find a Golf Course", true, {}, {}},
+        {"CourseResults", "Search Results", true, {}, {}},
+        {"CourseDetails", "Find a Golf Course", true, {}, {}},
+        {"CourseHandicapCalc", "Course HCP Calculator", false, {}, {}},
+    };
+}
