@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "components/common/GolfFunctions.h"
+#include "components/common/Records.h"
 #include "V4.h"
 
 namespace {
@@ -167,23 +168,25 @@ void Default::click_ChangeLanguage(const QString &value)
 
 void Default::click_ViewScores(int IsRevision)
 {
-    QVariantMap context{{QStringLiteral("IsRevision"), IsRevision},
-                        {QStringLiteral("IsGeneral"), 0},
-                        {QStringLiteral("IndividualID"), IndObj.IndividualID}};
+    ScoreHistoryContext context;
+    context.IsRevision = IsRevision;
+    context.IsGeneral = 0;
+    context.IndividualID = IndObj.IndividualID;
     if (DataObj.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA")) {
-        context.insert(QStringLiteral("IsRevision"), 0);
-        app()->stack()->push(QStringLiteral("ScoringHistory"), context);
+        context.IsRevision = 0;
+        app()->stack()->push(QStringLiteral("ScoringHistory"), context.toVariant());
     } else {
-        app()->stack()->push(QStringLiteral("GolferScores"), context);
+        app()->stack()->push(QStringLiteral("GolferScores"), context.toVariant());
     }
 }
 
 void Default::click_PostScoreMyCourse()
 {
     if (!DefaultCourseID.isEmpty()) {
-        app()->stack()->push(QStringLiteral("postascore_2"),
-                             QVariantMap{{QStringLiteral("CourseID"), DefaultCourseID},
-                                         {QStringLiteral("CourseName"), DefaultCourseName}});
+        PostScoreContext context;
+        context.CourseID = DefaultCourseID;
+        context.CourseName = DefaultCourseName;
+        app()->stack()->push(QStringLiteral("postascore_2"), context.toVariant());
     } else {
         app()->stack()->push(QStringLiteral("CourseMain"), 1);
     }

@@ -51,7 +51,12 @@ void Control::setPlaceholder(const QString &placeholder)
 
 Screen *Control::screen() const
 {
-    return qobject_cast<Screen *>(parent());
+    // A control sits on its screen, or in one of the screen's control groups.
+    for (QObject *o = parent(); o; o = o->parent()) {
+        if (auto *s = qobject_cast<Screen *>(o))
+            return s;
+    }
+    return nullptr;
 }
 
 void Control::focusIn()
