@@ -1,5 +1,7 @@
 #include "components/ServerRequest.h"
 
+#include "components/Endpoints.h"
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,6 +48,12 @@ ServerRequest::ServerRequest(const ServerAccess &server, QObject *parent)
 ServerRequest::~ServerRequest()
 {
     abortAll();
+}
+
+void ServerRequest::send(const ServerCall &call, AnswerHandler onAnswer, FaultHandler onFault)
+{
+    send(call.path, call.query, call.timeoutSeconds, std::move(onAnswer), std::move(onFault),
+         call.leadingAmpersand);
 }
 
 void ServerRequest::send(const QString &path, const Query &query, int timeoutSeconds,

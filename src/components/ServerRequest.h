@@ -19,6 +19,8 @@ struct QueryItem {
 };
 using Query = QList<QueryItem>;
 
+struct ServerCall;
+
 // The address of a request: ServerBase, the path, then "?" and the query
 // with the keys in the given order. The course detail query begins with an
 // empty parameter ("?&"), which leadingAmpersand asks for.
@@ -50,6 +52,9 @@ public:
 
     void send(const QString &path, const Query &query, int timeoutSeconds,
               AnswerHandler onAnswer, FaultHandler onFault, bool leadingAmpersand = false);
+
+    // The same for one of the app's endpoints (components/Endpoints.h).
+    void send(const ServerCall &call, AnswerHandler onAnswer, FaultHandler onFault);
 
     void abortAll();
     int pendingCount() const { return int(m_pending.size()); }
