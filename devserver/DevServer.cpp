@@ -38,8 +38,9 @@ const QByteArray HtmlBody = QByteArrayLiteral(
 
 } // namespace
 
-DevServer::DevServer(const EndpointTable &endpoints, FaultControl &faults, bool logRequests)
-    : m_endpoints(endpoints), m_faults(faults), m_logRequests(logRequests)
+DevServer::DevServer(const EndpointTable &endpoints, FaultControl &faults, bool logRequests,
+                     QueryLog *queryLog)
+    : m_endpoints(endpoints), m_faults(faults), m_logRequests(logRequests), m_queryLog(queryLog)
 {
     for (auto it = m_endpoints.constBegin(); it != m_endpoints.constEnd(); ++it) {
         const QString path = it.key();
@@ -84,6 +85,8 @@ void DevServer::serveEndpoint(const QString &path, const QHttpServerRequest &req
         return;
     }
     const Request query(request.url());
+    if (m_queryLog)
+        m_queryLog->write(path, query);
     const std::optional<FaultControl::Fault> fault = m_faults.faultFor(path);
     if (!fault) {
         answer(path, query, responder);
@@ -132,6 +135,12 @@ void DevServer::act(const QString &path, FaultControl::Mode mode, const Request 
     case FaultControl::Mode::Empty:
         writeJson(responder, QJsonObject());
         log(path, "200 (empty)");
+        return;
+    case FaultControl::Mode::Lost:
+        // The endpoint does its work; its answer never leaves.
+        m_endpoints.value(path)(request);
+        QTimer::singleShot(0, responder.socket(), &QAbstractSocket::abort);
+        log(path, "done, answer lost");
         return;
     }
 }

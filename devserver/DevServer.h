@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FaultControl.h"
+#include "QueryLog.h"
 #include "Request.h"
 
 #include <QHttpServer>
@@ -10,7 +11,9 @@
 class DevServer
 {
 public:
-    DevServer(const EndpointTable &endpoints, FaultControl &faults, bool logRequests);
+    // queryLog, when given, gets every request to an endpoint.
+    DevServer(const EndpointTable &endpoints, FaultControl &faults, bool logRequests,
+              QueryLog *queryLog = nullptr);
 
     // Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, 0 on failure.
     quint16 listen(quint16 port);
@@ -39,4 +42,5 @@ private:
     EndpointTable m_endpoints;
     FaultControl &m_faults;
     bool m_logRequests;
+    QueryLog *m_queryLog;
 };

@@ -16,6 +16,7 @@ constexpr ModeName ModeNames[] = {
     {FaultControl::Mode::Delay, "delay"},     {FaultControl::Mode::Fail, "fail"},
     {FaultControl::Mode::Drop, "drop"},       {FaultControl::Mode::Garbage, "garbage"},
     {FaultControl::Mode::Html, "html"},       {FaultControl::Mode::Empty, "empty"},
+    {FaultControl::Mode::Lost, "lost"},
 };
 
 constexpr int LongestDelayMs = 600000;
@@ -48,8 +49,8 @@ bool FaultControl::set(const QString &path, const QString &mode, const QString &
                                         return mode == QLatin1String(m.name);
                                     });
     if (known == std::end(ModeNames)) {
-        *error = QStringLiteral("Unknown mode '%1': use delay, fail, drop, garbage, html, empty"
-                                " or none.").arg(mode);
+        *error = QStringLiteral("Unknown mode '%1': use delay, fail, drop, garbage, html, empty,"
+                                " lost or none.").arg(mode);
         return false;
     }
     fault.mode = known->mode;

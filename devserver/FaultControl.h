@@ -18,6 +18,7 @@ public:
         Garbage, // a body that is not JSON
         Html,    // an HTML page, as a captive portal would send
         Empty,   // the empty object {}
+        Lost,    // do the work (an account or a round made), then close with no answer
     };
 
     struct Fault

@@ -30,6 +30,8 @@ public:
             keys.append(key);
         return keys;
     }
+    // Every key and value in the order sent, fully decoded.
+    QList<QPair<QString, QString>> items() const { return m_query.queryItems(QUrl::FullyDecoded); }
 
 private:
     QUrlQuery m_query;

@@ -179,8 +179,9 @@ QJsonObject ScoreEndpoints::userScores(const Request &request)
     const QSet<int> usedNow = usedPositions(newestFirst, Handicap::window(newestFirst, QDate()),
                                             golfer->gender);
 
-    if (!request.text(QStringLiteral("scoreID")).isEmpty()) {
-        // One score, as the posting forms fetch the score just posted.
+    if (request.has(QStringLiteral("scoreID"))) {
+        // One score, as the posting forms fetch the score just posted; an
+        // empty id names no score.
         const std::optional<qint64> wanted = request.id(QStringLiteral("scoreID"));
         for (int i = 0; wanted && i < listings.size(); ++i) {
             if (listings[i].score.id == *wanted)

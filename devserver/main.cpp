@@ -54,11 +54,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
         QStringLiteral("Make an endpoint misbehave: PATH=MODE[:ms], MODE one of delay, fail,"
-                       " drop, garbage, html, empty; PATH an endpoint's path or *. Repeatable."),
+                       " drop, garbage, html, empty, lost; PATH an endpoint's path or *. Repeatable."),
         QStringLiteral("PATH=MODE[:ms]"));
+    const QCommandLineOption queryLogOption(
+        QStringLiteral("log-queries"),
+        QStringLiteral("Append one JSON line per request to this file: the path and every key and"
+                       " value in order, passwords and tokens masked."),
+        QStringLiteral("FILE"));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"), QStringLiteral("Do not log requests on standard error."));
-    parser.addOptions({portOption, dbOption, flagOption, faultOption, quietOption});
+    parser.addOptions({portOption, dbOption, flagOption, faultOption, queryLogOption, quietOption});
     parser.process(app);
 
     bool portOk = false;
@@ -89,6 +94,10 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("--fault %1: %2").arg(option, error));
     }
 
+    QueryLog queryLog;
+    if (parser.isSet(queryLogOption) && !queryLog.open(parser.value(queryLogOption), &error))
+        return fail(QStringLiteral("cannot open the query log: %1").arg(error));
+
     if (!store.open(parser.value(dbOption), &error))
         return fail(QStringLiteral("cannot open the database: %1").arg(error));
     if (!store.hasData()) {
@@ -97,7 +106,8 @@ int main(int argc, char *argv[])
         DemoData::seed(store);
     }
 
-    DevServer server(endpoints, faults, !parser.isSet(quietOption));
+    DevServer server(endpoints, faults, !parser.isSet(quietOption),
+                     queryLog.isOpen() ? &queryLog : nullptr);
     const quint16 listening = server.listen(quint16(port));
     if (listening == 0) {
         std::fprintf(stderr, "fairlink-devserver: cannot listen on 127.0.0.1:%u\n", port);

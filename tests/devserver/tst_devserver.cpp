@@ -226,6 +226,10 @@ private slots:
     void controlRefusesBadInput();
     void commandLineFaultsAndClientFlag();
     void logNamesPathsButNoSecrets();
+    void queryLogKeepsOrderAndMasksSecrets();
+    void lostAnswerStillDoesTheWork_data();
+    void lostAnswerStillDoesTheWork();
+    void emptyScoreIdNamesNoScore();
     void databaseFileOutlivesTheServer();
     void badOptionStopsTheServer_data();
     void badOptionStopsTheServer();
@@ -1420,6 +1424,109 @@ void TestDevServer::logNamesPathsButNoSecrets()
     QVERIFY(!log.contains("demo@"));
 }
 
+// A test from outside reads what reached the server, in order, without the
+// secrets.
+void TestDevServer::queryLogKeepsOrderAndMasksSecrets()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString logFile = directory.filePath(u"queries.log"_s);
+    ServerProcess server;
+    QVERIFY(server.start({u"--log-queries"_s, logFile}));
+    const QJsonObject login = signIn(DemoEmail, DemoPassword, ClientFlag, server.base());
+    const QString token = login[u"AuthToken"_s].toString();
+    QVERIFY(!token.isEmpty());
+    const QString awkward = u"O'Neil & Sons + \"Pine\" = #1 été ⛳"_s;
+    get(u"/golfers/includes/fetch_user_search.asp"_s,
+        {{u"isMobile"_s, u"1"_s}, {u"clubManagementGroupID"_s, u"142"_s},
+         {u"keywords"_s, awkward}, {u"region"_s, u""_s}},
+        server.base());
+    get(ScoresPath, {{u"userID"_s, u"2104001"_s}, {u"authToken"_s, token}}, server.base());
+    server.stop();
+
+    QFile file(logFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    auto queryOf = [&](int line) {
+        QList<QPair<QString, QString>> items;
+        for (const QJsonValue &item : QJsonDocument::fromJson(lines[line])[u"Query"_s].toArray())
+            items.append({item[u"Key"_s].toString(), item[u"Value"_s].toString()});
+        return items;
+    };
+    using Items = QList<QPair<QString, QString>>;
+    QCOMPARE(QJsonDocument::fromJson(lines[0])[u"Path"_s].toString(), LoginPath);
+    QCOMPARE(queryOf(0), (Items{{u"flag"_s, ClientFlag},
+                                {u"isMobile"_s, u"1"_s},
+                                {u"emailAddress"_s, DemoEmail},
+                                {u"password"_s, u"***"_s},
+                                {u"clubManagementGroupID"_s, u"142"_s}}));
+    QCOMPARE(queryOf(1), (Items{{u"isMobile"_s, u"1"_s},
+                                {u"clubManagementGroupID"_s, u"142"_s},
+                                {u"keywords"_s, awkward},
+                                {u"region"_s, u""_s}}));
+    QCOMPARE(queryOf(2), (Items{{u"userID"_s, u"2104001"_s}, {u"authToken"_s, u"***"_s}}));
+    const QByteArray whole = lines.join('\n');
+    QVERIFY(!whole.contains(DemoPassword.toUtf8()));
+    QVERIFY(!whole.contains(token.toUtf8()));
+}
+
+// An account or a round made while its answer is lost: the request is
+// recorded, the connection closes empty, and the work is there afterwards.
+void TestDevServer::lostAnswerStillDoesTheWork_data()
+{
+    QTest::addColumn<bool>("scorePost");
+    QTest::newRow("registration") << false;
+    QTest::newRow("score post") << true;
+}
+
+void TestDevServer::lostAnswerStillDoesTheWork()
+{
+    QFETCH(bool, scorePost);
+    const QString path = scorePost ? PostPath : RegisterPath;
+    QCOMPARE(get(u"/__devserver/fault"_s, {{u"path"_s, path}, {u"mode"_s, u"lost"_s}}).status, 200);
+
+    if (!scorePost) {
+        const QString email = u"lost.answer@fairlink.example"_s;
+        const Answer answer = get(RegisterPath,
+                                  {{u"flag"_s, ClientFlag},     {u"isMobile"_s, u"1"_s},
+                                   {u"firstname"_s, u"Lost"_s}, {u"lastname"_s, u"Answer"_s},
+                                   {u"gender"_s, u"M"_s},       {u"zip"_s, u"46204"_s},
+                                   {u"country"_s, u"US"_s},     {u"emailAddress"_s, email},
+                                   {u"password"_s, u"lost-answer"_s}});
+        QCOMPARE(answer.status, 0);
+        QVERIFY(answer.error != QNetworkReply::NoError);
+        QCOMPARE(text(signIn(email, u"lost-answer"_s)[u"ReturnNumber"_s]), u"1"_s);
+        return;
+    }
+    const QJsonObject login = signIn(YourNumberEmail);
+    const qint64 member = text(login[u"IndividualID"_s]).toLongLong();
+    const QJsonObject course = homeCourse();
+    const QJsonObject tee = teesOf(text(course[u"CourseID"_s]), u"1"_s).first().toObject();
+    const QStringList before = [&] {
+        QStringList ids;
+        for (const QJsonValue &score : recentScores(member))
+            ids << score[u"ScoreID"_s].toString();
+        return ids;
+    }();
+    const Answer answer = get(PostPath, this->scorePost(login[u"AuthToken"_s].toString(), u"4"_s,
+                                                        false, course, tee));
+    QCOMPARE(answer.status, 0);
+    QVERIFY(answer.error != QNetworkReply::NoError);
+    const QString newest = recentScores(member).first()[u"ScoreID"_s].toString();
+    QVERIFY2(!before.contains(newest), "the round was not recorded");
+}
+
+// The one-score form with an empty id asks for no score, not for the list.
+void TestDevServer::emptyScoreIdNamesNoScore()
+{
+    QVERIFY(!list(ScoresPath, {{u"userID"_s, u"2104001"_s}}, u"Scores"_s).isEmpty());
+    QVERIFY(list(ScoresPath, {{u"userID"_s, u"2104001"_s}, {u"scoreID"_s, u""_s}}, u"Scores"_s)
+                .isEmpty());
+}
+
 void TestDevServer::databaseFileOutlivesTheServer()
 {
     QTemporaryDir directory;
@@ -1462,6 +1569,8 @@ void TestDevServer::badOptionStopsTheServer_data()
     QTest::newRow("fault without a mode") << QStringList{u"--fault"_s, ResourcePath};
     QTest::newRow("client flag of two digits") << QStringList{u"--client-flag"_s, u"12"_s};
     QTest::newRow("port out of range") << QStringList{u"--port"_s, u"70000"_s};
+    QTest::newRow("query log in no folder")
+        << QStringList{u"--log-queries"_s, u"/nonexistent/folder/queries.log"_s};
 }
 
 void TestDevServer::badOptionStopsTheServer()
