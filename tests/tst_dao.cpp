@@ -36,6 +36,8 @@ private slots:
     void settingsRoundTrip_data();
     void settingsRoundTrip();
     void settingKeysAreCaseSensitive();
+    void settingIsNeverStoredAsNull();
+    void databaseIsTheMembersOwn();
     void translationsRoundTrip_data();
     void translationsRoundTrip();
     void translationSharedFrenchFindsFirstRow();
@@ -232,6 +234,42 @@ void TestDao::savedPasswordReadingRule()
     QFile file(m_env->databaseFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("s3cret"));
+}
+
+void TestDao::settingIsNeverStoredAsNull()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.setUtilityType("DefaultCourseName", QString());
+    dao.setUtilityType("DefaultLanguage", "fr");
+    dao.setUtilityType("DefaultLanguage", QString());
+    RawDb raw(m_env->databaseFile());
+    QCOMPARE(raw.rows("SELECT Name, Value IS NULL, Value FROM UtilityType WHERE Name IN "
+                      "('DefaultCourseName', 'DefaultLanguage') ORDER BY Name"),
+             (QList<QVariantList>{{"DefaultCourseName", 0, ""}, {"DefaultLanguage", 0, ""}}));
+}
+
+// No other account on the device can read the member's database.
+void TestDao::databaseIsTheMembersOwn()
+{
+    const QString folder = m_env->dir() + "/private";
+    const QString file = folder + "/MyDatabase.db";
+    DAO::setDatabaseFile(file);
+    {
+        DAO dao;
+        dao.DefineDataStructure();
+        dao.upd_AuthUser(7, "member@example.com", "pw");
+    }
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
+    QVERIFY(QFileInfo(file).size() > 0);
+    QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
+    QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+    QCOMPARE(DbFile::rows(file, "SELECT UserName FROM AuthUser"),
+             (QList<QVariantList>{{"member@example.com"}}));
+    DAO::setDatabaseFile(m_env->databaseFile());
 }
 
 void TestDao::olderDatabasePasswordMovesToKeystore()

@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -75,6 +76,22 @@ QVariant textOrNull(const QVariant &v)
     return v.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(v.toString());
 }
 
+// The member's database is theirs alone: its folder and the file are made
+// readable by their owner only (SQLite gives its journal the file's mode). An
+// empty file is a new database to SQLite.
+void createPrivately(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists())
+        return;
+    const QString folder = info.absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+    QFile(file).open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 DAO::DAO() : Connect(nextConnectionName())
@@ -114,10 +131,14 @@ void DAO::OpenDB()
     QSqlDatabase db = QSqlDatabase::database(Connect, false);
     if (db.isOpen())
         return;
-    QDir().mkpath(QFileInfo(db.databaseName()).absolutePath());
+    createPrivately(db.databaseName());
     // A file that is not a database opens without complaint; its statements
     // then fail, and every operation gives its default.
-    db.open();
+    if (db.open()) {
+        // Deleted rows (an older database kept the password in the clear) are
+        // overwritten, not left in free pages.
+        QSqlQuery(QStringLiteral("PRAGMA secure_delete = ON"), db);
+    }
 }
 
 void DAO::CloseDB()
@@ -261,8 +282,10 @@ QString DAO::getUtilityType(const QString &name)
     return row.value(QStringLiteral("Value")).toString();
 }
 
-void DAO::setUtilityType(const QString &name, const QString &value)
+void DAO::setUtilityType(const QString &name, const QString &text)
 {
+    // A setting is never stored as NULL: a value not given is the empty text.
+    const QString value = text.isNull() ? QStringLiteral("") : text;
     const bool exists = !readRow(QStringLiteral("SELECT Name FROM UtilityType WHERE Name = ?"), {name})
                              .isEmpty();
     if (exists)
