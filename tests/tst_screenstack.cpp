@@ -95,6 +95,7 @@ private slots:
     void placeholderRule();
     void coveredScreenGetsNoAnswer_data();
     void coveredScreenGetsNoAnswer();
+    void onlyTheScreenOnTopMovesTheStack();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -300,6 +301,30 @@ void TestScreenStack::coveredScreenGetsNoAnswer()
         QTest::qWait(300);
         QVERIFY(!ran);
     }
+}
+
+// A search answer reaching a retained screen after the member went Home must
+// not push its results over the home screen, nor pop it.
+void TestScreenStack::onlyTheScreenOnTopMovesTheStack()
+{
+    m_app->stack()->push("Kept");
+    Screen *kept = m_app->stack()->current();
+    QVERIFY(kept->isOnTop());
+    m_app->__NavigationHome_click();
+    QVERIFY(!kept->isOnTop());
+
+    QVERIFY(!kept->pushScreen("Fresh"));
+    QVERIFY(!kept->popScreen());
+    kept->goBack();
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Default"}));
+
+    m_app->__NavigationBack_click();
+    QVERIFY(kept->isOnTop());
+    QVERIFY(kept->pushScreen("Fresh", QVariantMap{{"CourseID", "17"}}));
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Fresh"}));
+    QCOMPARE(m_app->stack()->current()->record(), QVariant(QVariantMap{{"CourseID", "17"}}));
+    QVERIFY(m_app->stack()->current()->popScreen());
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept"}));
 }
 
 QTEST_GUILESS_MAIN(TestScreenStack)

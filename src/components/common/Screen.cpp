@@ -80,7 +80,25 @@ void Screen::ClearText(Control *field, const QString &placeholder, const QString
 
 void Screen::goBack()
 {
+    popScreen();
+}
+
+bool Screen::isOnTop() const
+{
+    return m_app.stack()->current() == this;
+}
+
+bool Screen::pushScreen(const QString &name, const QVariant &record)
+{
+    return isOnTop() && m_app.stack()->push(name, record);
+}
+
+bool Screen::popScreen()
+{
+    if (!isOnTop())
+        return false;
     m_app.stack()->pop();
+    return true;
 }
 
 void Screen::retire()

@@ -85,6 +85,15 @@ public:
     // The screen's own back button.
     Q_INVOKABLE void goBack();
 
+    // Whether the member sees this screen now: it is the top of the stack.
+    bool isOnTop() const;
+    // Moves the stack from this screen: pushes a screen over it, or pops it.
+    // Only the screen on top does so. An answer that reaches a retained screen
+    // after the member moved on (Home meanwhile) may update that screen, but
+    // never pushes or pops over the one now shown; the call then returns false.
+    bool pushScreen(const QString &name, const QVariant &record = QVariant());
+    bool popScreen();
+
     // Called when the screen is covered (not retained) or popped: every pending
     // request of the screen is dropped, so no answer reaches it any more.
     void retire();
