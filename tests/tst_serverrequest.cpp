@@ -19,6 +19,7 @@ struct Outcome {
     int answers = 0;
     int faults = 0;
     QString answer;
+    RequestFault reason{};
     int handled() const { return answers + faults; }
 };
 
@@ -34,6 +35,7 @@ enum class AppCall { SignIn, UserDetail, MemberCourses, Translations };
 } // namespace
 
 Q_DECLARE_METATYPE(AppCall)
+Q_DECLARE_METATYPE(RequestFault)
 Q_DECLARE_METATYPE(Query)
 
 class TestServerRequest : public QObject
@@ -60,6 +62,7 @@ private slots:
     void noHandlerAfterAbortOrDestruction_data();
     void noHandlerAfterAbortOrDestruction();
     void transferTimeOutEndsInFault();
+    void faultHandlerOfEitherForm();
     void tricklingAnswerEndsAtTheDeadline();
     void fieldReaders_data();
     void fieldReaders();
@@ -77,7 +80,7 @@ private:
     }
     ServerRequest::FaultHandler onFault(Outcome &o)
     {
-        return [&o] { ++o.faults; };
+        return [&o](RequestFault reason) { ++o.faults; o.reason = reason; };
     }
     // One more round trip to the server: whatever was queued before it (a
     // second handler call, a late answer) has had its chance when it returns.
@@ -318,17 +321,19 @@ void TestServerRequest::transportSafety_data()
     QTest::addColumn<QString>("base"); // PORT stands for the test server's port
     QTest::addColumn<bool>("withNetwork");
     QTest::addColumn<bool>("sent");
+    QTest::addColumn<RequestFault>("reason"); // of a send that does not go out
 
-    QTest::newRow("http to a host name") << "http://golf.example" << true << false;
-    QTest::newRow("http to a private address") << "http://192.168.1.10:PORT" << true << false;
-    QTest::newRow("http to a name that starts like loopback") << "http://127.0.0.1.example:PORT" << true << false;
-    QTest::newRow("other scheme to loopback") << "ftp://127.0.0.1:PORT" << true << false;
-    QTest::newRow("no address") << "" << true << false;
-    QTest::newRow("no network manager") << "http://127.0.0.1:PORT" << false << false;
-    QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:PORT" << true << true;
-    QTest::newRow("http to localhost") << "http://localhost:PORT" << true << true;
-    QTest::newRow("http to ::1") << "http://[::1]:PORT" << true << true;
-    QTest::newRow("https anywhere") << "https://127.0.0.1:PORT" << true << true;
+    const auto refused = RequestFault::Refused;
+    QTest::newRow("http to a host name") << "http://golf.example" << true << false << refused;
+    QTest::newRow("http to a private address") << "http://192.168.1.10:PORT" << true << false << refused;
+    QTest::newRow("http to a name that starts like loopback") << "http://127.0.0.1.example:PORT" << true << false << refused;
+    QTest::newRow("other scheme to loopback") << "ftp://127.0.0.1:PORT" << true << false << refused;
+    QTest::newRow("no address") << "" << true << false << refused;
+    QTest::newRow("no network manager") << "http://127.0.0.1:PORT" << false << false << RequestFault::NoConnection;
+    QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:PORT" << true << true << RequestFault{};
+    QTest::newRow("http to localhost") << "http://localhost:PORT" << true << true << RequestFault{};
+    QTest::newRow("http to ::1") << "http://[::1]:PORT" << true << true << RequestFault{};
+    QTest::newRow("https anywhere") << "https://127.0.0.1:PORT" << true << true << RequestFault{};
 }
 
 void TestServerRequest::transportSafety()
@@ -336,6 +341,7 @@ void TestServerRequest::transportSafety()
     QFETCH(QString, base);
     QFETCH(bool, withNetwork);
     QFETCH(bool, sent);
+    QFETCH(RequestFault, reason);
     base.replace("PORT", QString::number(QUrl(m_server->base()).port()));
 
     ServerAccess server = access(base);
@@ -348,8 +354,10 @@ void TestServerRequest::transportSafety()
     QCOMPARE(m_nam->sent().size(), sent ? 1 : 0);
 
     QTRY_COMPARE(o.handled(), 1);
-    if (!sent)
+    if (!sent) {
         QCOMPARE(o.faults, 1);
+        QCOMPARE(o.reason, reason);
+    }
     if (base == m_server->base() && withNetwork)
         QCOMPARE(o.answers, 1);
     settle();
@@ -379,6 +387,8 @@ void TestServerRequest::redirects()
     request.send("/old", {{"password", "secret"}}, 5, onAnswer(o), onFault(o));
     QTRY_COMPARE(o.handled(), 1);
     QCOMPARE(o.answers, followed ? 1 : 0);
+    if (!followed)
+        QCOMPARE(o.reason, RequestFault::Refused);
     QCOMPARE(m_server->requestsTo("/moved").size(), followed ? 1 : 0);
     settle();
     QCOMPARE(o.handled(), 1);
@@ -391,6 +401,7 @@ void TestServerRequest::answersEndInOneHandler_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("fault");
     QTest::addColumn<int>("results"); // records read from Results; -1: not an object
+    QTest::addColumn<RequestFault>("reason"); // of a fault
 
     auto records = [](int n) {
         QByteArray b = "{\"Results\":[";
@@ -410,23 +421,23 @@ void TestServerRequest::answersEndInOneHandler_data()
     overTheLimit += QByteArray(ServerRequest::MaxAnswerBytes, 'x') + "\"}";
 
     const int reply = TestServer::Answer::Reply;
-    QTest::newRow("ok") << reply << 200 << QByteArray("{\"Results\":[{\"CourseID\":1}]}") << false << 1;
-    QTest::newRow("HTTP 500") << reply << 500 << QByteArray("{\"Results\":[]}") << true << 0;
-    QTest::newRow("HTTP 404") << reply << 404 << QByteArray() << true << 0;
-    QTest::newRow("HTTP 503") << reply << 503 << QByteArray("down") << true << 0;
-    QTest::newRow("dropped connection") << int(TestServer::Answer::Drop) << 0 << QByteArray() << true << 0;
-    QTest::newRow("not JSON") << reply << 200 << QByteArray("<html>Server Error</html>") << false << -1;
-    QTest::newRow("empty body") << reply << 200 << QByteArray() << false << -1;
-    QTest::newRow("truncated JSON") << reply << 200 << QByteArray("{\"Results\":[{\"CourseID\":1}") << false << -1;
-    QTest::newRow("JSON list") << reply << 200 << QByteArray("[{\"CourseID\":1}]") << false << -1;
-    QTest::newRow("JSON text") << reply << 200 << QByteArray("\"Results\"") << false << -1;
-    QTest::newRow("list missing") << reply << 200 << QByteArray("{\"Other\":[1]}") << false << 0;
-    QTest::newRow("list null") << reply << 200 << QByteArray("{\"Results\":null}") << false << 0;
-    QTest::newRow("list a number") << reply << 200 << QByteArray("{\"Results\":3}") << false << 0;
-    QTest::newRow("list an object") << reply << 200 << QByteArray("{\"Results\":{\"CourseID\":1}}") << false << 0;
-    QTest::newRow("list empty") << reply << 200 << QByteArray("{\"Results\":[]}") << false << 0;
-    QTest::newRow("several megabytes") << reply << 200 << severalMegabytes << false << 40000;
-    QTest::newRow("over the size limit") << reply << 200 << overTheLimit << true << 0;
+    QTest::newRow("ok") << reply << 200 << QByteArray("{\"Results\":[{\"CourseID\":1}]}") << false << 1 << RequestFault{};
+    QTest::newRow("HTTP 500") << reply << 500 << QByteArray("{\"Results\":[]}") << true << 0 << RequestFault::BadStatus;
+    QTest::newRow("HTTP 404") << reply << 404 << QByteArray() << true << 0 << RequestFault::BadStatus;
+    QTest::newRow("HTTP 503") << reply << 503 << QByteArray("down") << true << 0 << RequestFault::BadStatus;
+    QTest::newRow("dropped connection") << int(TestServer::Answer::Drop) << 0 << QByteArray() << true << 0 << RequestFault::NotAnswered;
+    QTest::newRow("not JSON") << reply << 200 << QByteArray("<html>Server Error</html>") << false << -1 << RequestFault{};
+    QTest::newRow("empty body") << reply << 200 << QByteArray() << false << -1 << RequestFault{};
+    QTest::newRow("truncated JSON") << reply << 200 << QByteArray("{\"Results\":[{\"CourseID\":1}") << false << -1 << RequestFault{};
+    QTest::newRow("JSON list") << reply << 200 << QByteArray("[{\"CourseID\":1}]") << false << -1 << RequestFault{};
+    QTest::newRow("JSON text") << reply << 200 << QByteArray("\"Results\"") << false << -1 << RequestFault{};
+    QTest::newRow("list missing") << reply << 200 << QByteArray("{\"Other\":[1]}") << false << 0 << RequestFault{};
+    QTest::newRow("list null") << reply << 200 << QByteArray("{\"Results\":null}") << false << 0 << RequestFault{};
+    QTest::newRow("list a number") << reply << 200 << QByteArray("{\"Results\":3}") << false << 0 << RequestFault{};
+    QTest::newRow("list an object") << reply << 200 << QByteArray("{\"Results\":{\"CourseID\":1}}") << false << 0 << RequestFault{};
+    QTest::newRow("list empty") << reply << 200 << QByteArray("{\"Results\":[]}") << false << 0 << RequestFault{};
+    QTest::newRow("several megabytes") << reply << 200 << severalMegabytes << false << 40000 << RequestFault{};
+    QTest::newRow("over the size limit") << reply << 200 << overTheLimit << true << 0 << RequestFault::TooLarge;
 }
 
 void TestServerRequest::answersEndInOneHandler()
@@ -436,6 +447,7 @@ void TestServerRequest::answersEndInOneHandler()
     QFETCH(QByteArray, body);
     QFETCH(bool, fault);
     QFETCH(int, results);
+    QFETCH(RequestFault, reason);
 
     m_server->script("/answer", TestServer::Answer{TestServer::Answer::Kind(kind), status, body, 0});
     ServerRequest request(access(), nullptr);
@@ -443,6 +455,8 @@ void TestServerRequest::answersEndInOneHandler()
     request.send("/answer", {}, 30, onAnswer(o), onFault(o));
     QTRY_COMPARE_WITH_TIMEOUT(o.handled(), 1, 20000);
     QCOMPARE(o.faults, fault ? 1 : 0);
+    if (fault)
+        QCOMPARE(o.reason, reason);
     QCOMPARE(request.pendingCount(), 0);
     if (!fault) {
         QCOMPARE(o.answer.toUtf8(), body);
@@ -525,8 +539,28 @@ void TestServerRequest::transferTimeOutEndsInFault()
     QCOMPARE(m_nam->sent().first().transferTimeoutMs, 1000);
     QTRY_COMPARE_WITH_TIMEOUT(o.handled(), 1, 10000);
     QCOMPARE(o.faults, 1);
+    QCOMPARE(o.reason, RequestFault::TimedOut);
     settle();
     QCOMPARE(o.handled(), 1);
+}
+
+void TestServerRequest::faultHandlerOfEitherForm()
+{
+    // Senders that do not care why may still give a handler with no argument;
+    // an empty one is no handler at all and costs nothing.
+    ServerRequest request(access("http://golf.example"), nullptr);
+    Outcome o;
+    int plain = 0;
+    RequestFault told{};
+    request.send("/a", {}, 5, onAnswer(o), [&] { ++plain; });
+    request.send("/b", {}, 5, nullptr, [&](RequestFault why) { told = why; });
+    request.send("/c", {}, 5, nullptr, std::function<void()>());
+    request.send("/d", {}, 5, nullptr, nullptr);
+    QTRY_COMPARE(plain, 1);
+    QTRY_COMPARE(told, RequestFault::Refused);
+    QCOMPARE(o.answers, 0);
+    QVERIFY(!ServerRequest::FaultHandler(std::function<void()>()));
+    QVERIFY(!ServerRequest::FaultHandler(std::function<void(RequestFault)>()));
 }
 
 void TestServerRequest::tricklingAnswerEndsAtTheDeadline()
@@ -551,6 +585,7 @@ void TestServerRequest::tricklingAnswerEndsAtTheDeadline()
     request.send("/trickle", {}, 1, onAnswer(o), onFault(o));
     QTRY_COMPARE_WITH_TIMEOUT(o.handled(), 1, 10000);
     QCOMPARE(o.faults, 1);
+    QCOMPARE(o.reason, RequestFault::TimedOut);
     drip.stop();
 }
 

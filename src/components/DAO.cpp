@@ -1,5 +1,6 @@
 #include "components/DAO.h"
 
+#include "components/Endpoints.h"
 #include "components/JsonFields.h"
 #include "components/SecureStore.h"
 #include "components/ServerRequest.h"
@@ -336,12 +337,11 @@ void DAO::fetchResourceStrings(const ServerAccess &server, QObject *context,
             callback();
         return;
     }
-    constexpr int kTimeoutSeconds = 8;
     auto *request = new ServerRequest(server, context);
     // The handlers write through a DAO of their own: this one may be gone by
     // the time the answer arrives, the request lives as long as its context.
     request->send(
-        QStringLiteral("/golfers/includes/fetch_resourcestrings.asp"), {}, kTimeoutSeconds,
+        Endpoints::resourceStrings(),
         [request, callback](const QString &answer) {
             if (const auto object = JsonFields::parseObject(answer)) {
                 DAO store;

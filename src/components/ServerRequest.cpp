@@ -60,8 +60,12 @@ void ServerRequest::send(const QString &path, const Query &query, int timeoutSec
                          AnswerHandler onAnswer, FaultHandler onFault, bool leadingAmpersand)
 {
     const QUrl url = buildServerUrl(m_server.serverBase, path, query, leadingAmpersand);
-    if (!m_server.network || !isSafeServerUrl(url)) {
-        failLater(std::move(onFault));
+    if (!isSafeServerUrl(url)) {
+        failLater(std::move(onFault), RequestFault::Refused);
+        return;
+    }
+    if (!m_server.network) {
+        failLater(std::move(onFault), RequestFault::NoConnection);
         return;
     }
     QNetworkRequest request(url);
@@ -73,24 +77,73 @@ void ServerRequest::send(const QString &path, const Query &query, int timeoutSec
     QNetworkReply *reply = m_server.network->get(request);
     m_pending.insert(reply, Handlers{std::move(onAnswer), std::move(onFault), reply});
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
-    connect(reply, &QNetworkReply::redirected, this, [reply, url](const QUrl &target) {
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, url](const QUrl &target) {
         const bool downgrade = url.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https");
         if (isSafeServerUrl(target) && !downgrade)
             emit reply->redirectAllowed();
         else
-            reply->abort();
+            abortFor(reply, RequestFault::Refused);
     });
     // The transfer time-out counts from the last byte; the request also gives
     // up once its whole time is spent, however slowly the answer trickles in.
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    connect(deadline, &QTimer::timeout, this, [this, reply] { abortFor(reply, RequestFault::TimedOut); });
     deadline->start(timeoutSeconds * 1000);
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
         if (received > MaxAnswerBytes)
-            reply->abort();
+            abortFor(reply, RequestFault::TooLarge);
     });
 }
+
+void ServerRequest::abortFor(QNetworkReply *reply, RequestFault fault)
+{
+    const auto it = m_pending.find(reply);
+    if (it == m_pending.end())
+        return;
+    it->abortedFor = fault;
+    reply->abort();
+}
+
+namespace {
+
+RequestFault faultOf(const QNetworkReply &reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() >= 400)
+        return RequestFault::BadStatus;
+    if (status.isValid() && status.toInt() >= 300)
+        return RequestFault::Refused; // a redirect to where the app does not send
+    switch (reply.error()) {
+    case QNetworkReply::OperationCanceledError: // the transfer time-out
+    case QNetworkReply::TimeoutError:
+        return RequestFault::TimedOut;
+    case QNetworkReply::RemoteHostClosedError:
+        return RequestFault::NotAnswered;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return RequestFault::Refused;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return RequestFault::NoConnection;
+    default:
+        // A broken answer: the request went out and nothing readable came.
+        return RequestFault::NotAnswered;
+    }
+}
+
+} // namespace
 
 void ServerRequest::finish(QNetworkReply *reply)
 {
@@ -103,16 +156,14 @@ void ServerRequest::finish(QNetworkReply *reply)
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
-        if (handlers.onFault)
-            handlers.onFault();
+        handlers.onFault(handlers.abortedFor.value_or(faultOf(*reply)));
         return;
     }
     // The whole answer can arrive before any progress is reported, so the
     // size is checked here as well.
     const QByteArray body = reply->read(MaxAnswerBytes + 1);
     if (body.size() > MaxAnswerBytes) {
-        if (handlers.onFault)
-            handlers.onFault();
+        handlers.onFault(RequestFault::TooLarge);
         return;
     }
     const QString answer = QString::fromUtf8(body);
@@ -120,13 +171,13 @@ void ServerRequest::finish(QNetworkReply *reply)
         handlers.onAnswer(answer);
 }
 
-void ServerRequest::failLater(FaultHandler onFault)
+void ServerRequest::failLater(FaultHandler onFault, RequestFault fault)
 {
     // The fault of a request that cannot go out arrives like any other fault:
     // after send() has returned, and never once the object is gone.
-    QTimer::singleShot(0, this, [this, generation = m_generation, onFault = std::move(onFault)] {
-        if (generation == m_generation && onFault)
-            onFault();
+    QTimer::singleShot(0, this, [this, generation = m_generation, onFault = std::move(onFault), fault] {
+        if (generation == m_generation)
+            onFault(fault);
     });
 }
 

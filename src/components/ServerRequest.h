@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/RequestFault.h"
 #include "components/ServerAccess.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 
 // One key and value of a request's query. Values are percent-encoded when the
@@ -34,15 +36,16 @@ bool isSafeServerUrl(const QUrl &url);
 
 // A screen's (or the member session's) request object. Each send carries its
 // own answer and fault handlers; exactly one of them runs, once, on the app's
-// thread. Destroying the object, or abortAll(), drops every pending request
-// and its handlers without running them.
+// thread, and the fault handler may be told why the request failed.
+// Destroying the object, or abortAll(), drops every pending request and its
+// handlers without running them.
 class ServerRequest : public QObject
 {
     Q_OBJECT
 
 public:
     using AnswerHandler = std::function<void(const QString &answer)>;
-    using FaultHandler = std::function<void()>;
+    using FaultHandler = RequestFaultHandler;
 
     // Answers above this size are taken as a fault rather than read on.
     static constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
@@ -66,9 +69,11 @@ private:
         AnswerHandler onAnswer;
         FaultHandler onFault;
         QPointer<QNetworkReply> reply;
+        std::optional<RequestFault> abortedFor; // set when we end the reply ourselves
     };
     void finish(QNetworkReply *reply);
-    void failLater(FaultHandler onFault);
+    void abortFor(QNetworkReply *reply, RequestFault fault);
+    void failLater(FaultHandler onFault, RequestFault fault);
 
     ServerAccess m_server;
     QHash<QNetworkReply *, Handlers> m_pending;

@@ -1,6 +1,7 @@
 #include "views/xtra/Register.h"
 
 #include "components/common/GolfFunctions.h"
+#include "components/Endpoints.h"
 #include "components/JsonFields.h"
 #include "V4.h"
 
@@ -66,17 +67,8 @@ void Register::CreateAccount()
     GolfFunctions::ShowObject(busySpin());
     m_b_register.setEnabled(false);
     const QString country = length(zip) > 5 ? QStringLiteral("CA") : QStringLiteral("US");
-    JSONRequest.send(QStringLiteral("/authenticate/ajax/register.asp"),
-                     {{QStringLiteral("flag"), app()->server().clientFlag},
-                      {QStringLiteral("isMobile"), QStringLiteral("1")},
-                      {QStringLiteral("firstname"), first},
-                      {QStringLiteral("lastname"), last},
-                      {QStringLiteral("gender"), QStringLiteral("M")},
-                      {QStringLiteral("zip"), zip},
-                      {QStringLiteral("country"), country},
-                      {QStringLiteral("emailAddress"), email},
-                      {QStringLiteral("password"), password}},
-                     RegisterTimeoutSeconds,
+    JSONRequest.send(Endpoints::registration(app()->server().clientFlag, first, last, QStringLiteral("M"),
+                                             zip, country, email, password),
                      [this, email, password](const QString &answer) { registered(answer, email, password); },
                      [this] { GolfFunctions::NoConnectionAlert(&m_MainBody, busySpin()); });
 }

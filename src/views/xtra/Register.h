@@ -30,9 +30,6 @@ class Register : public Screen
     SCREEN_CONTROL(b_cancel)
 
 public:
-    // The registration answer is one small object; the server may be slow.
-    static constexpr int RegisterTimeoutSeconds = 15;
-
     Register(V4 &app, const Setup &setup);
 
     void OnPageInit() override;
