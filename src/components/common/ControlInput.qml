@@ -6,26 +6,61 @@ import Fairlink
 // A text input bound to a screen control. The placeholder is the field's own
 // text: focus and its loss go to the screen's placeholder rule. A password
 // field masks what is typed, but not its own placeholder.
-TextField {
-    id: field
+FocusScope {
+    id: root
 
     required property Control control
     property bool password: false
     property string accessibleName: control.placeholder !== "" ? control.placeholder : control.objectName
+    property alias inputMethodHints: field.inputMethodHints
+    signal accepted()
 
-    objectName: control.objectName
-    text: control.text
+    implicitWidth: field.implicitWidth
+    implicitHeight: field.implicitHeight
     visible: control.visible
-    enabled: control.enabled
-    // Only the placeholder itself is shown unmasked: a field that has the focus
-    // holds what the member types, even when that is the word "Password".
-    echoMode: password && !(control.showsPlaceholder && !activeFocus) ? TextInput.Password : TextInput.Normal
-    color: control.showsPlaceholder ? Theme.mutedText : Theme.text
-    font.pixelSize: Theme.fontSize
-    inputMethodHints: password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase : Qt.ImhNone
     Layout.fillWidth: true
-    Accessible.name: accessibleName
 
-    onTextEdited: control.text = text
-    onActiveFocusChanged: activeFocus ? control.focusIn() : control.focusOut()
+    TextField {
+        id: field
+
+        anchors.fill: parent
+        focus: true
+        objectName: root.control.objectName
+        text: root.control.text
+        enabled: root.control.enabled
+        // Only the placeholder itself is shown unmasked: a field that has the focus
+        // holds what the member types, even when that is the word "Password".
+        echoMode: root.password && !(root.control.showsPlaceholder && !activeFocus) ? TextInput.Password : TextInput.Normal
+        color: root.control.showsPlaceholder ? Theme.mutedText : Theme.text
+        font.pixelSize: Theme.fontSize
+        inputMethodHints: root.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase : Qt.ImhNone
+        Accessible.name: root.accessibleName
+        // Qt Quick hands a field's real text to the accessibility tree even when
+        // it is masked, where any program on the bus can read it: a password
+        // field leaves the tree to the stand-in below.
+        Accessible.ignored: root.password
+
+        onTextEdited: root.control.text = text
+        onActiveFocusChanged: activeFocus ? root.control.focusIn() : root.control.focusOut()
+        onAccepted: root.accepted()
+    }
+
+    // What a screen reader finds in a password field's place: its name, and
+    // only the mask that is drawn. Qt Quick reports no name for a password
+    // field; the description carries it, and screen readers announce that.
+    Item {
+        property string text: field.displayText
+
+        anchors.fill: parent
+        visible: root.password
+        Accessible.ignored: !root.password
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.accessibleName
+        Accessible.description: root.accessibleName
+        Accessible.passwordEdit: true
+        Accessible.editable: true
+        Accessible.focusable: true
+        Accessible.focused: field.activeFocus
+        Accessible.onPressAction: field.forceActiveFocus()
+    }
 }
