@@ -2,6 +2,7 @@
 // server: first display with and without a saved member, the handicap card,
 // the captions, the entries and the view menu.
 #include "AppConfig.h"
+#include "components/common/ScreenRegistry.h"
 #include "views/Default.h"
 #include "ScreenFixture.h"
 
@@ -464,11 +465,20 @@ void TestDefault::postingCaptions()
 
     if (target.isEmpty())
         return;
-    ScreenFixture::expectRefusal(target);
+    const ScreenInfo *info = ScreenRegistry::app().find(target);
+    const bool built = info && info->make;
+    if (!built)
+        ScreenFixture::expectRefusal(target);
     home->click_PostScoreMyCourse();
-    QCOMPARE(fx->refused().size(), 1);
-    QCOMPARE(fx->refused().first().name, target);
-    QCOMPARE(fx->refused().first().record, record);
+    if (built) {
+        QCOMPARE(fx->stack()->names(), QStringList({"Default", target}));
+        QCOMPARE(fx->stack()->current()->record(), record);
+        QVERIFY(fx->refused().isEmpty());
+    } else {
+        QCOMPARE(fx->refused().size(), 1);
+        QCOMPARE(fx->refused().first().name, target);
+        QCOMPARE(fx->refused().first().record, record);
+    }
 }
 
 void TestDefault::scoresEntries_data()

@@ -59,6 +59,15 @@ void TestScreenshots::saveMember()
     dao.setUtilityType("DefaultScorePostType", "2");
 }
 
+// The record a screen is pushed with, for the screens that need one.
+static QVariant recordFor(const QString &screen)
+{
+    const QVariantMap course{{"CourseID", "3101"}, {"CourseName", "Cedar Ridge - North"}};
+    if (screen == "postascore_2")
+        return course;
+    return {};
+}
+
 void TestScreenshots::screens_data()
 {
     QTest::addColumn<QString>("state");
@@ -68,6 +77,7 @@ void TestScreenshots::screens_data()
     QTest::newRow("login") << "member" << "Login";
     QTest::newRow("settings") << "member" << "Settings";
     QTest::newRow("registration") << "fresh" << "Register";
+    QTest::newRow("holes played") << "member" << "postascore_2";
 }
 
 void TestScreenshots::screens()
@@ -101,7 +111,7 @@ void TestScreenshots::screens()
     else
         app.__NavigationHome_click();
     if (screen != "Default") {
-        if (!app.stack()->push(screen))
+        if (!app.stack()->push(screen, recordFor(screen)))
             QSKIP("screen not built yet");
     }
     QVERIFY(QTest::qWaitForWindowExposed(m_window));

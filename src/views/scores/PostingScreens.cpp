@@ -1,10 +1,12 @@
 #include "components/common/ScreenRegistry.h"
+#include "views/scores/postascore_2.h"
 
 // Posting a round: holes played, tee, then the quick or the hole-by-hole form.
 QList<ScreenInfo> postingScreens()
 {
     return {
-        {"postascore_2", "Post a Score", false, {}, {}},
+        {"postascore_2", "Post a Score", false, screenView("views/scores/postascore_2.qml"),
+         screenFactory<postascore_2>()},
         {"postascore_3", "Post a Score", false, {}, {}},
         {"postascore_quick", "Post a Score", false, {}, {}},
         {"postascore_hbh", "Post a Score", false, {}, {}},

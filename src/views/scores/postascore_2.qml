@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// Holes played: the course and the posting form chosen so far, then one
+// button each for all 18 holes, the front nine and the back nine.
+Item {
+    id: view
+
+    required property PostHolesScreen screen
+    objectName: "PostHolesView"
+
+    ScrollView {
+        id: body
+        objectName: "MainBody"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: body.availableWidth
+            spacing: 10
+
+            Box {
+                objectName: "g_course"
+                Accessible.name: view.screen.l_coursename.text
+                visible: view.screen.g_course.visible
+                Layout.topMargin: 10
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel {
+                    control: view.screen.l_coursename
+                    font.bold: true
+                    font.pixelSize: Theme.titleFontSize
+                    color: Theme.darkGreen
+                    Layout.fillWidth: true
+                }
+                ControlLabel { control: view.screen.l_posttype; color: Theme.mutedText; Layout.fillWidth: true }
+            }
+
+            PageTitle { control: view.screen.l_step }
+
+            ColumnLayout {
+                spacing: 12
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.fillWidth: true
+                ControlButton {
+                    control: view.screen.b_18holes
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    onClicked: view.screen.click_18Holes()
+                }
+                ControlButton {
+                    control: view.screen.b_front9
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    onClicked: view.screen.click_Front9()
+                }
+                ControlButton {
+                    control: view.screen.b_back9
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    onClicked: view.screen.click_Back9()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,2 @@
+# Posting a round: holes played, tee selection, the quick and hole-by-hole forms.
+fairlink_test(tst_holes screens ${CMAKE_CURRENT_LIST_DIR}/tst_holes.cpp)
