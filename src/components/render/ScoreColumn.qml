@@ -1,0 +1,20 @@
+import QtQuick
+import Fairlink
+
+// One column of a scorecard (a hole, or a total): its six cells, each shown
+// while its row is.
+Column {
+    id: scoreColumn
+
+    required property ControlGroup group
+
+    objectName: group.objectName
+    visible: group.visible
+
+    ScoreCell { control: scoreColumn.group.control("Hole"); spoken: scoreColumn.group.control("Spoken").text }
+    ScoreCell { control: scoreColumn.group.control("Par"); spoken: scoreColumn.group.control("Spoken").text }
+    ScoreCell { control: scoreColumn.group.control("Gross"); spoken: scoreColumn.group.control("Spoken").text }
+    ScoreCell { control: scoreColumn.group.control("Putts"); spoken: scoreColumn.group.control("Spoken").text }
+    ScoreCell { control: scoreColumn.group.control("Gir"); spoken: scoreColumn.group.control("Spoken").text }
+    ScoreCell { control: scoreColumn.group.control("Fir"); spoken: scoreColumn.group.control("Spoken").text }
+}
