@@ -555,7 +555,7 @@ void TestDefault::entries_data()
     QTest::newRow("Settings") << "click_Settings" << "Settings" << true << QVariant();
     QTest::newRow("course search") << "click_GolfCourseSearch" << "CourseMain" << false << QVariant(0);
     QTest::newRow("handicap lookup") << "click_HandicapLookup" << "GolferMain" << false << QVariant();
-    QTest::newRow("calculator") << "click_CourseHandicapCalculator" << "CourseHandicapCalc" << false << QVariant();
+    QTest::newRow("calculator") << "click_CourseHandicapCalculator" << "CourseHandicapCalc" << true << QVariant();
 }
 
 void TestDefault::entries()

@@ -78,6 +78,7 @@ void TestScreenshots::screens_data()
     QTest::newRow("settings") << "member" << "Settings";
     QTest::newRow("registration") << "fresh" << "Register";
     QTest::newRow("holes played") << "member" << "postascore_2";
+    QTest::newRow("calculator") << "fresh" << "CourseHandicapCalc";
 }
 
 void TestScreenshots::screens()

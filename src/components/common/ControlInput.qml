@@ -14,6 +14,8 @@ FocusScope {
     property string accessibleName: control.placeholder !== "" ? control.placeholder : control.objectName
     property alias inputMethodHints: field.inputMethodHints
     signal accepted()
+    // The member changed the text (not the screen).
+    signal textEdited(string text)
 
     implicitWidth: field.implicitWidth
     implicitHeight: field.implicitHeight
@@ -40,7 +42,10 @@ FocusScope {
         // field leaves the tree to the stand-in below.
         Accessible.ignored: root.password
 
-        onTextEdited: root.control.text = text
+        onTextEdited: {
+            root.control.text = text
+            root.textEdited(text)
+        }
         onActiveFocusChanged: activeFocus ? root.control.focusIn() : root.control.focusOut()
         onAccepted: root.accepted()
     }

@@ -1,4 +1,5 @@
 #include "components/common/ScreenRegistry.h"
+#include "views/golfcourses/CourseHandicapCalc.h"
 
 // Course search, results, details and the course handicap calculator.
 QList<ScreenInfo> courseScreens()
@@ -7,6 +8,7 @@ QList<ScreenInfo> courseScreens()
         {"CourseMain", "Find a Golf Course", true, {}, {}},
         {"CourseResults", "Search Results", true, {}, {}},
         {"CourseDetails", "Find a Golf Course", true, {}, {}},
-        {"CourseHandicapCalc", "Course HCP Calculator", false, {}, {}},
+        {"CourseHandicapCalc", "Course HCP Calculator", false, screenView("views/golfcourses/CourseHandicapCalc.qml"),
+         screenFactory<CourseHandicapCalc>()},
     };
 }
