@@ -333,6 +333,9 @@ void TestRegister::notCreated()
     QCOMPARE(fx->top<Register>(), screen);
     QCOMPARE(screen->i_Email()->text(), Form().email);
     QVERIFY(fx->server().requestsTo(ScreenFixture::SignInPath).isEmpty());
+    // Whatever became of it, the registration went out once: a connection
+    // closed before the answer never sends it again.
+    QCOMPARE(fx->server().requestsTo(ScreenFixture::RegisterPath).size(), 1);
 }
 
 void TestRegister::createdAccountWhoseSignInFails_data()

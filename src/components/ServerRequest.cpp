@@ -1,6 +1,7 @@
 #include "components/ServerRequest.h"
 
 #include "components/Endpoints.h"
+#include "components/OnceExchange.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -52,6 +53,10 @@ ServerRequest::~ServerRequest()
 
 void ServerRequest::send(const ServerCall &call, AnswerHandler onAnswer, FaultHandler onFault)
 {
+    if (call.createsSomething) {
+        sendOnce(call, std::move(onAnswer), std::move(onFault));
+        return;
+    }
     send(call.path, call.query, call.timeoutSeconds, std::move(onAnswer), std::move(onFault),
          call.leadingAmpersand);
 }
@@ -145,6 +150,39 @@ RequestFault faultOf(const QNetworkReply &reply)
 
 } // namespace
 
+void ServerRequest::sendOnce(const ServerCall &call, AnswerHandler onAnswer, FaultHandler onFault)
+{
+    const QUrl url = buildServerUrl(m_server.serverBase, call.path, call.query, call.leadingAmpersand);
+    if (!isSafeServerUrl(url)) {
+        failLater(std::move(onFault), RequestFault::Refused);
+        return;
+    }
+    if (!m_server.network) {
+        failLater(std::move(onFault), RequestFault::NoConnection);
+        return;
+    }
+    // The exchange is told which of its handlers to run; it is taken off the
+    // list first, so abortAll() and the destructor never see a finished one.
+    auto exchange = std::make_shared<OnceExchange *>(nullptr);
+    auto done = [this, exchange] {
+        m_once.remove(*exchange);
+        (*exchange)->deleteLater();
+    };
+    *exchange = new OnceExchange(
+        url, call.timeoutSeconds * 1000, MaxAnswerBytes,
+        [done, onAnswer = std::move(onAnswer)](const QByteArray &body) {
+            done();
+            if (onAnswer)
+                onAnswer(QString::fromUtf8(body));
+        },
+        [done, onFault = std::move(onFault)](RequestFault fault) {
+            done();
+            onFault(fault);
+        },
+        this);
+    m_once.insert(*exchange);
+}
+
 void ServerRequest::finish(QNetworkReply *reply)
 {
     const auto it = m_pending.find(reply);
@@ -193,4 +231,9 @@ void ServerRequest::abortAll()
         reply->abort();
         reply->deleteLater();
     }
+    // An exchange under way is dropped with its handlers; what was written is
+    // not taken back, but nothing is sent again.
+    const auto once = std::exchange(m_once, {});
+    for (OnceExchange *exchange : once)
+        delete exchange;
 }

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -22,6 +23,7 @@ struct QueryItem {
 using Query = QList<QueryItem>;
 
 struct ServerCall;
+class OnceExchange;
 
 // The address of a request: ServerBase, the path, then "?" and the query
 // with the keys in the given order. The course detail query begins with an
@@ -56,11 +58,14 @@ public:
     void send(const QString &path, const Query &query, int timeoutSeconds,
               AnswerHandler onAnswer, FaultHandler onFault, bool leadingAmpersand = false);
 
-    // The same for one of the app's endpoints (components/Endpoints.h).
+    // The same for one of the app's endpoints (components/Endpoints.h). A call
+    // that creates something goes out once, on a connection of its own, and
+    // is never resent; a fault after it went out (NotAnswered, TimedOut)
+    // leaves open whether it went in.
     void send(const ServerCall &call, AnswerHandler onAnswer, FaultHandler onFault);
 
     void abortAll();
-    int pendingCount() const { return int(m_pending.size()); }
+    int pendingCount() const { return int(m_pending.size() + m_once.size()); }
 
     const ServerAccess &server() const { return m_server; }
 
@@ -74,8 +79,10 @@ private:
     void finish(QNetworkReply *reply);
     void abortFor(QNetworkReply *reply, RequestFault fault);
     void failLater(FaultHandler onFault, RequestFault fault);
+    void sendOnce(const ServerCall &call, AnswerHandler onAnswer, FaultHandler onFault);
 
     ServerAccess m_server;
     QHash<QNetworkReply *, Handlers> m_pending;
+    QSet<OnceExchange *> m_once; // each carries its own handlers
     quint64 m_generation = 0; // raised by abortAll(), so refused sends fault no more
 };
