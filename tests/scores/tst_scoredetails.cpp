@@ -117,6 +117,7 @@ private slots:
     void cellsReadAsTheirHole();
     void brokenCards_data();
     void brokenCards();
+    void faultKeepsTheSummary_data();
     void faultKeepsTheSummary();
     void retainedScreenAsksOnce();
 
@@ -397,8 +398,6 @@ void TestScoreDetails::brokenCards_data()
     QTest::addColumn<QStringList>("out");
 
     const QList<int> none;
-    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << none << QStringList{};
-    QTest::newRow("empty answer") << QByteArray("") << none << QStringList{};
     QTest::newRow("no ScoreHBH") << QByteArray(R"({"Holes":[]})") << none << QStringList{};
     QTest::newRow("ScoreHBH not a list") << QByteArray(R"({"ScoreHBH":"none"})") << none << QStringList{};
     QTest::newRow("empty card") << card({}) << none << QStringList{};
@@ -437,15 +436,27 @@ void TestScoreDetails::brokenCards()
     QCOMPARE(screen->ScoreGrossScore()->text(), QString("87"));
 }
 
+void TestScoreDetails::faultKeepsTheSummary_data()
+{
+    QTest::addColumn<TestServer::Answer>("answer");
+    QTest::newRow("connection dropped") << TestServer::drop();
+    QTest::newRow("server error") << TestServer::reply("{}", 500);
+    QTest::newRow("not JSON") << TestServer::reply("<html>busy</html>");
+    QTest::newRow("empty answer") << TestServer::reply("");
+    QTest::newRow("a list, not an object") << TestServer::reply("[]");
+}
+
 void TestScoreDetails::faultKeepsTheSummary()
 {
-    fx->server().script(kHolesPath, TestServer::drop());
+    QFETCH(TestServer::Answer, answer);
+    fx->server().script(kHolesPath, answer);
     ScoreDetails *screen = open(record());
     QVERIFY(screen);
     QCOMPARE(fx->alerts(), QStringList{"No data connection."});
     QCOMPARE(fx->app().alerts()->at(0)->owner(), QString("Details"));
     QVERIFY(!screen->busySpin()->visible());
     QVERIFY(!screen->s_hbh()->visible());
+    QVERIFY(!screen->no_hbh()->visible());
     QVERIFY(screen->ScoreGrossScore()->visible());
     QCOMPARE(screen->ScoreCourseName()->text(), QString("Cedar Ridge - North"));
 }

@@ -176,8 +176,12 @@ void ScoreDetails::loadScorecard()
 void ScoreDetails::scorecardAnswer(const QString &answer)
 {
     const std::optional<QJsonObject> json = JsonFields::parseObject(answer);
-    const QList<ScoreHoleDetail> holes =
-        json ? cardHoles(JsonFields::list(*json, QStringLiteral("ScoreHBH"))) : QList<ScoreHoleDetail>{};
+    if (!json) {
+        // An answer that is no answer at all counts as a failed request.
+        GolfFunctions::NoConnectionAlert(&m_Details, busySpin());
+        return;
+    }
+    const QList<ScoreHoleDetail> holes = cardHoles(JsonFields::list(*json, QStringLiteral("ScoreHBH")));
     if (holes.isEmpty()) {
         // Nothing that can be drawn came back: the member is told the score
         // has no card rather than shown an empty grid.

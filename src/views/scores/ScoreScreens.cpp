@@ -1,5 +1,8 @@
 #include "components/common/ScreenRegistry.h"
+#include "views/golfers/GolferRevision.h"
+#include "views/golfers/GolferScores.h"
 #include "views/scores/ScoreDetails.h"
+#include "views/scores/ScoringHistory.h"
 
 // A member's scores: the details of one, the scoring history, the revisions
 // and the menu that leads to them.
@@ -8,8 +11,11 @@ QList<ScreenInfo> scoreScreens()
     return {
         {"ScoreDetails", "Score Detail", true, screenView("views/scores/ScoreDetails.qml"),
          screenFactory<ScoreDetails>()},
-        {"GolferScores", "Handicap Lookup", true, {}, {}},
-        {"ScoringHistory", "Scoring History", true, {}, {}},
-        {"GolferRevision", "Revision History", true, {}, {}},
+        {"GolferScores", "Handicap Lookup", true, screenView("views/golfers/GolferScores.qml"),
+         screenFactory<GolferScores>()},
+        {"ScoringHistory", "Scoring History", true, screenView("views/scores/ScoringHistory.qml"),
+         screenFactory<ScoringHistory>()},
+        {"GolferRevision", "Revision History", true, screenView("views/golfers/GolferRevision.qml"),
+         screenFactory<GolferRevision>()},
     };
 }

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The revision history: the golfer's handicap revisions, newest first as the
+// server gives them.
+Item {
+    id: view
+
+    required property GolferRevisionScreen screen
+    objectName: "GolferRevisionView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ColumnLayout {
+        objectName: "s_container"
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 6
+
+        ListView {
+            id: list
+            objectName: "ResultList"
+            property bool restored: false
+
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredHeight: view.screen.ResultList.heightCap > 0
+                                    ? Math.min(contentHeight, view.screen.ResultList.heightCap)
+                                    : contentHeight
+            Layout.maximumHeight: view.screen.ResultList.heightCap > 0 ? view.screen.ResultList.heightCap : -1
+            visible: view.screen.ResultList.visible
+            clip: true
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.screen.ResultList
+            Accessible.role: Accessible.List
+            Accessible.name: view.screen.title
+            ScrollBar.vertical: ScrollBar {}
+            currentIndex: view.screen.ResultList.selectedIndex
+            highlightFollowsCurrentItem: false
+            delegate: Revisionlist {}
+
+            // Back on a retained screen: the list is where the member left it.
+            Component.onCompleted: {
+                contentY = view.screen.ResultList.contentY
+                restored = true
+            }
+            onContentYChanged: if (restored) view.screen.ResultList.contentY = contentY
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

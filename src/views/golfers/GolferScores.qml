@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Fairlink
+
+// The scores menu: a golfer's recent scores, or the handicap revisions.
+Item {
+    id: view
+
+    required property GolferScoresScreen screen
+    objectName: "GolferScoresView"
+
+    ColumnLayout {
+        objectName: "score_buttons"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 20
+        spacing: 14
+
+        ControlButton {
+            control: view.screen.b_recent
+            implicitHeight: 48
+            Layout.fillWidth: true
+            onClicked: view.screen.click_Recent()
+        }
+        ControlButton {
+            control: view.screen.b_revision
+            skin: "ButtSkin2"
+            implicitHeight: 48
+            Layout.fillWidth: true
+            onClicked: view.screen.click_Revision()
+        }
+    }
+}

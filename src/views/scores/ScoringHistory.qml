@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The scoring history: the page title line over the list of scores.
+Item {
+    id: view
+
+    required property ScoringHistoryScreen screen
+    objectName: "ScoringHistoryView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ColumnLayout {
+        objectName: "s_container"
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 6
+
+        PageTitle { control: view.screen.l_pagetitle }
+
+        ListView {
+            id: list
+            objectName: "ResultList"
+            property bool restored: false
+
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredHeight: view.screen.ResultList.heightCap > 0
+                                    ? Math.min(contentHeight, view.screen.ResultList.heightCap)
+                                    : contentHeight
+            Layout.maximumHeight: view.screen.ResultList.heightCap > 0 ? view.screen.ResultList.heightCap : -1
+            visible: view.screen.ResultList.visible
+            clip: true
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.screen.ResultList
+            Accessible.role: Accessible.List
+            Accessible.name: view.screen.l_pagetitle.text
+            ScrollBar.vertical: ScrollBar {}
+            currentIndex: view.screen.ResultList.selectedIndex
+            highlightFollowsCurrentItem: false
+            delegate: Scorelist {}
+
+            // Back on a retained screen: the list is where the member left it.
+            Component.onCompleted: {
+                contentY = view.screen.ResultList.contentY
+                restored = true
+            }
+            onContentYChanged: if (restored) view.screen.ResultList.contentY = contentY
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}
