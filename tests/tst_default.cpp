@@ -501,11 +501,10 @@ void TestDefault::scoresEntries()
     QFETCH(QVariantMap, record);
     fx->setSetting("AppCountry", country);
     Default *home = startWithStoredCard("USGA Handicap Index");
-    ScreenFixture::expectRefusal(target);
     home->click_ViewScores(isRevision);
-    QCOMPARE(fx->refused().size(), 1);
-    QCOMPARE(fx->refused().first().name, target);
-    QCOMPARE(fx->refused().first().record.toMap(), record);
+    QCOMPARE(fx->stack()->names(), QStringList({"Default", target}));
+    QCOMPARE(fx->stack()->current()->record().toMap(), record);
+    QVERIFY(fx->refused().isEmpty());
 }
 
 void TestDefault::laterHomeScreensSendNothing()
