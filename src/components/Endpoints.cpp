@@ -98,7 +98,8 @@ ServerCall courseScorecard(const QString &scorecardID)
 
 ServerCall scorePost(const Query &query)
 {
-    return {QStringLiteral("/golf-handicap/includes/update_score.asp"), query, 10, true};
+    return {QStringLiteral("/golf-handicap/includes/update_score.asp"),
+            Query{item("flag", kOne), item("isMobile", kOne)} + query, 10, true};
 }
 
 static const QString kUserScores = QStringLiteral("/golfers/includes/fetch_user_scores.asp");

@@ -44,8 +44,9 @@ ServerCall courseDetail(const QString &facilityID);
 // Posting a round.
 ServerCall courseTees(const QString &courseID, const QString &genderTypeID);
 ServerCall courseScorecard(const QString &scorecardID);
-// The query of a post is built by the posting form (its keys depend on the
-// holes played); this gives the path, time-out and exactly-once rule.
+// The fixed flag=1&isMobile=1, then the keys the posting form gives (they
+// depend on the form and the holes played); the path, time-out and
+// exactly-once rule.
 ServerCall scorePost(const Query &query);
 
 // A member's scores: one score, or a list (recent, or a revision's).

@@ -1,5 +1,6 @@
 #include "components/common/ScreenRegistry.h"
 #include "views/scores/postascore_2.h"
+#include "views/scores/postascore_quick.h"
 
 // Posting a round: holes played, tee, then the quick or the hole-by-hole form.
 QList<ScreenInfo> postingScreens()
@@ -8,7 +9,8 @@ QList<ScreenInfo> postingScreens()
         {"postascore_2", "Post a Score", false, screenView("views/scores/postascore_2.qml"),
          screenFactory<postascore_2>()},
         {"postascore_3", "Post a Score", false, {}, {}},
-        {"postascore_quick", "Post a Score", false, {}, {}},
+        {"postascore_quick", "Post a Score", false, screenView("views/scores/postascore_quick.qml"),
+         screenFactory<postascore_quick>()},
         {"postascore_hbh", "Post a Score", false, {}, {}},
     };
 }

@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The posting forms' date picker: month, day and year wheels over a
+// selection band, in a framed box whose corner, border and band follow the
+// screen's density. The form keeps the date and its range; a wheel that
+// lands outside the range is brought back by the form.
+Rectangle {
+    id: spinner
+
+    required property PostingFormScreen screen
+
+    objectName: "DatePlayed"
+    // The frame in pixels of the screen's density class.
+    readonly property int cornerRadius: Theme.densityClass === 320 ? 10 : Theme.densityClass === 240 ? 8 : 5
+    readonly property int borderThickness: Theme.densityClass === 320 ? 2 : 1
+    readonly property int bandHeight: Theme.densityClass === 320 ? 70 : Theme.densityClass === 240 ? 50 : 30
+    readonly property real pixelsPerUnit: Theme.densityClass === 320 ? 2 : Theme.densityClass === 240 ? 1.5 : 1
+    readonly property real rowHeight: Math.max(bandHeight / pixelsPerUnit, 30)
+    readonly property var monthNames: ["Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+    property bool syncing: false
+
+    Layout.fillWidth: true
+    implicitHeight: rowHeight * 3 + 2 * borderThickness
+    radius: cornerRadius / pixelsPerUnit
+    border.width: Math.max(1, borderThickness / pixelsPerUnit)
+    border.color: Theme.rule
+    color: Theme.box
+    clip: true
+
+    function apply() {
+        if (syncing)
+            return
+        screen.setDatePlayed(screen.firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1,
+                             dayWheel.currentIndex + 1)
+        sync()
+    }
+
+    function sync() {
+        syncing = true
+        monthWheel.currentIndex = screen.playedMonth - 1
+        dayWheel.currentIndex = screen.playedDay - 1
+        yearWheel.currentIndex = screen.playedYear - screen.firstYear
+        syncing = false
+    }
+
+    Component.onCompleted: sync()
+
+    Connections {
+        target: spinner.screen
+        function onDatePlayedChanged() { spinner.sync() }
+    }
+
+    Rectangle {
+        objectName: "SelectionBand"
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: spinner.rowHeight
+        color: Theme.rowTint2
+        border.color: Theme.rule
+    }
+
+    // One wheel: its entries' captions are its model.
+    component Wheel: Tumbler {
+        property string accessibleName
+        signal settled()
+        wrap: false
+        visibleItemCount: 3
+        Layout.fillHeight: true
+        Layout.fillWidth: true
+        Accessible.name: accessibleName
+        Accessible.description: currentIndex >= 0 && currentIndex < count ? model[currentIndex] : ""
+        onCurrentIndexChanged: if (!moving) settled()
+        onMovingChanged: if (!moving) settled()
+        delegate: Label {
+            required property string modelData
+            required property int index
+            text: modelData
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.fontSize
+            font.bold: index === Tumbler.tumbler.currentIndex
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: spinner.border.width
+        spacing: 0
+
+        Wheel {
+            id: monthWheel
+            objectName: "MonthWheel"
+            model: spinner.monthNames.map(name => spinner.screen.label(name))
+            accessibleName: spinner.screen.label("Month")
+            onSettled: spinner.apply()
+        }
+        Wheel {
+            id: dayWheel
+            objectName: "DayWheel"
+            model: Array.from({ length: 31 }, (_, i) => String(i + 1))
+            accessibleName: spinner.screen.label("Day")
+            onSettled: spinner.apply()
+        }
+        Wheel {
+            id: yearWheel
+            objectName: "YearWheel"
+            model: Array.from({ length: spinner.screen.lastYear - spinner.screen.firstYear + 1 },
+                              (_, i) => String(spinner.screen.firstYear + i))
+            accessibleName: spinner.screen.label("Year")
+            onSettled: spinner.apply()
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Fairlink
+
+// Post, and where the round stands once it may have gone in: the outcome in
+// words and the way to the member's recent scores.
+ColumnLayout {
+    id: actions
+
+    required property PostingFormScreen screen
+
+    Layout.fillWidth: true
+    Layout.leftMargin: 10
+    Layout.rightMargin: 10
+    spacing: 8
+
+    ControlButton {
+        control: actions.screen.b_post
+        implicitHeight: 48
+        Layout.fillWidth: true
+        onClicked: actions.screen.Step5()
+    }
+    ControlLabel {
+        control: actions.screen.l_outcome
+        font.bold: true
+        Layout.fillWidth: true
+    }
+    ControlButton {
+        control: actions.screen.b_history
+        skin: "ButtSkin2"
+        implicitHeight: 48
+        Layout.fillWidth: true
+        onClicked: actions.screen.click_History()
+    }
+}
