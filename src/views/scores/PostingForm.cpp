@@ -221,8 +221,7 @@ void PostingForm::scoreFetched(const QString &answer)
     }
     setState(State::ShowingScore);
     GolfFunctions::HideObject(busySpin());
-    if (!app()->stack()->push(QStringLiteral("ScoreDetails"),
-                              ScoreDetailsRecord::fromSummary(*summary, true).toVariant()))
+    if (!pushScreen(QStringLiteral("ScoreDetails"), ScoreDetailsRecord::fromSummary(*summary, true).toVariant()))
         stall(QString::fromLatin1(ScorePost::MsgPosted));
 }
 
@@ -247,7 +246,7 @@ void PostingForm::click_History()
     history.IndividualID = IndObj.IndividualID;
     history.IsGeneral = 0;
     history.IsRevision = 0;
-    app()->stack()->push(QStringLiteral("ScoringHistory"), history.toVariant());
+    pushScreen(QStringLiteral("ScoringHistory"), history.toVariant());
 }
 
 void PostingForm::OnRetire()

@@ -17,7 +17,10 @@ QPointer<ScorePost> ScorePost::send(V4 &app, const ServerCall &call, QObject *fo
     auto *post = new ScorePost(app, form, std::move(handler));
     post->m_request.send(
         call, [post](const QString &answer) { post->finish(read(answer)); },
-        [post] { post->finish(Result{Outcome::Unknown, {}, {}}); });
+        [post](RequestFault fault) {
+            // A round that never reached the server is certainly not in.
+            post->finish(Result{mayHaveGoneIn(fault) ? Outcome::Unknown : Outcome::NotSent, {}, {}});
+        });
     return post;
 }
 
