@@ -315,6 +315,7 @@ void TestQuickPost::outcomeUnknown_data()
     QTest::newRow("a null result code") << TestServer::reply(R"({"ReturnNumber":null})");
     QTest::newRow("a list") << TestServer::reply("[1]");
     QTest::newRow("server error") << TestServer::reply(R"({"ReturnNumber":1})", 500);
+    QTest::newRow("the peer closes without answering") << TestServer::drop();
 }
 
 void TestQuickPost::outcomeUnknown()
@@ -480,6 +481,7 @@ void TestQuickPost::leavingWhilePosting_data()
     QTest::newRow("refused") << TestServer::reply(R"({"ReturnNumber":0,"ReturnDescription":"No."})", 200, 200)
                              << "Your score was not posted.";
     QTest::newRow("not understood") << TestServer::reply("oops", 200, 200) << MsgMayBePosted;
+    QTest::newRow("lost") << TestServer::drop(200) << MsgMayBePosted;
 }
 
 void TestQuickPost::leavingWhilePosting()
