@@ -18,7 +18,6 @@ Rectangle {
         return Theme.hasStyle(classes, name)
     }
 
-    objectName: control.objectName
     visible: control.visible
     implicitWidth: 34
     implicitHeight: 28

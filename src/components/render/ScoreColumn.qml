@@ -11,10 +11,34 @@ Column {
     objectName: group.objectName
     visible: group.visible
 
-    ScoreCell { control: scoreColumn.group.control("Hole"); spoken: scoreColumn.group.control("Spoken").text }
-    ScoreCell { control: scoreColumn.group.control("Par"); spoken: scoreColumn.group.control("Spoken").text }
-    ScoreCell { control: scoreColumn.group.control("Gross"); spoken: scoreColumn.group.control("Spoken").text }
-    ScoreCell { control: scoreColumn.group.control("Putts"); spoken: scoreColumn.group.control("Spoken").text }
-    ScoreCell { control: scoreColumn.group.control("Gir"); spoken: scoreColumn.group.control("Spoken").text }
-    ScoreCell { control: scoreColumn.group.control("Fir"); spoken: scoreColumn.group.control("Spoken").text }
+    ScoreCell {
+        objectName: scoreColumn.group.objectName + "_Hole"
+        control: scoreColumn.group.control("Hole")
+        spoken: scoreColumn.group.control("Spoken").text
+    }
+    ScoreCell {
+        objectName: scoreColumn.group.objectName + "_Par"
+        control: scoreColumn.group.control("Par")
+        spoken: scoreColumn.group.control("Spoken").text
+    }
+    ScoreCell {
+        objectName: scoreColumn.group.objectName + "_Gross"
+        control: scoreColumn.group.control("Gross")
+        spoken: scoreColumn.group.control("Spoken").text
+    }
+    ScoreCell {
+        objectName: scoreColumn.group.objectName + "_Putts"
+        control: scoreColumn.group.control("Putts")
+        spoken: scoreColumn.group.control("Spoken").text
+    }
+    ScoreCell {
+        objectName: scoreColumn.group.objectName + "_Gir"
+        control: scoreColumn.group.control("Gir")
+        spoken: scoreColumn.group.control("Spoken").text
+    }
+    ScoreCell {
+        objectName: scoreColumn.group.objectName + "_Fir"
+        control: scoreColumn.group.control("Fir")
+        spoken: scoreColumn.group.control("Spoken").text
+    }
 }

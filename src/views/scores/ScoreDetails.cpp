@@ -135,6 +135,9 @@ void ScoreDetails::displayLabels()
     m_l_differential.setText(tr(QStringLiteral("Differential")));
     m_l_playtype.setText(tr(QStringLiteral("Play Type")));
     m_no_hbh.setText(tr(QStringLiteral("This score has no hole-by-hole scorecard.")));
+    // Read by a screen reader only: the names of the summary and the card.
+    m_Details.setText(tr(QStringLiteral("Score summary")));
+    m_s_hbh.setText(tr(QStringLiteral("Scorecard")));
     m_R_Holes.setText(tr(QStringLiteral("Hole")));
     m_R_Par.setText(tr(QStringLiteral("Par")));
     m_R_Gross.setText(tr(QStringLiteral("Score")));

@@ -39,7 +39,7 @@ Item {
 
             Box {
                 objectName: "Details"
-                Accessible.name: view.screen.l_grossscore.text
+                Accessible.name: view.screen.Details.text
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 CardRow { caption: view.screen.l_coursename; value: view.screen.ScoreCourseName }
@@ -65,7 +65,7 @@ Item {
 
             Box {
                 objectName: "s_hbh"
-                Accessible.name: "Scorecard"
+                Accessible.name: view.screen.s_hbh.text
                 visible: view.screen.s_hbh.visible
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10

@@ -1,0 +1,102 @@
+import QtQuick
+import QtTest
+import Fairlink
+
+// From the home screen's History to the scores menu, the recent scores, a
+// round's scorecard, and back out to a revision's scores.
+AppTestCase {
+    name: "Scores"
+
+    function scriptServer() {
+        harness.script("/authenticate/ajax/login.asp", JSON.stringify(
+            { ReturnNumber: 1, IndividualID: 2104001, AuthToken: "6D1F3A" }))
+        harness.script("/golfers/includes/fetch_user_detail.asp", JSON.stringify({ UserDetail: [{
+            NetworkID: "8100006", UserFirstName: "Dana", UserLastName: "Whitfield",
+            UserHandicapClubName: "Baker's Run Golf Club", UserHandicapTypeName: "USGA Handicap Index",
+            UserHandicapValue: "6.8", UserHandicapDisplay: "6.8", UserHandicapRevisionDate: "12/15/2026" }] }))
+        harness.script("/golfers/includes/fetch_user_scores.asp", JSON.stringify({ Scores: [
+            { ScoreID: "7001", ScoreGrossScore: "79", ScoreESCScore: "79", ScoreCourseName: "Baker's Run",
+              ScoreTeeBoxName: "Blue", ScorePlayDate: "10/4/2026", ScoreGeneralPlayDate: "10/2026",
+              ScoreSlope: "131", ScoreRating: "71.8", ScoreDifferential: "6.2", ScorePlayType: "Home",
+              ScoreIsHoleByHole: "True", ScoreHolesPlayed: "18", ScorePreviousID: "6990",
+              ScoreIsHandicapScore: "True", ScoreIsUsedInCalc: "True" },
+            { ScoreID: 7002, ScoreGrossScore: "95", ScoreCourseName: "Pine Hollow", ScorePlayDate: "9/1/2026",
+              ScoreIsHoleByHole: "False", ScoreIsHandicapScore: "False" }] }))
+        var holes = []
+        for (var n = 1; n <= 18; ++n)
+            holes.push({ HoleNumber: String(n), Par: "4", Gross: n === 7 ? "5" : "4", Putts: "2",
+                         FirOpp: "1", Fir: "1", FirMiss: "0", FirMissR: "0", FirMissL: "0",
+                         FirMissS: "0", FirMissLN: "0" })
+        harness.script("/golf-handicap/includes/fetch_score_hbh.asp", JSON.stringify({ ScoreHBH: holes }))
+        harness.script("/golfers/includes/fetch_user_revision.asp", JSON.stringify({ Revisions: [
+            { HandicapID: 881, HandicapValue: "6.8", EffectiveOn: "12/15/2026", HandicapSuffix: "" }] }))
+    }
+
+    function test_historyToScorecardAndRevision() {
+        openApp()
+        scriptServer()
+        startApp()
+        tap(viewItem("l_membersignin"))
+        waitForView("LoginView")
+        tap(viewItem("i_UserName"))
+        typeText("dana@corvel.example")
+        tap(viewItem("i_Password"))
+        typeText("pw")
+        tap(viewItem("b_save"))
+        waitForView("DefaultView")
+        tryVerify(function() { return findChild(currentView(), "UserForm").visible }, 5000, "the card is shown")
+
+        tap(viewItem("l_history"))
+        waitForView("GolferScoresView")
+        compare(windowItem("ScreenTitle").text, "Handicap Lookup")
+        tap(viewItem("b_recent"))
+
+        waitForView("ScoringHistoryView")
+        tryVerify(function() { return viewItem("ResultList").visible }, 5000, "the scores are listed")
+        compare(viewItem("l_pagetitle").control.text, "Recent Scores")
+        var first = viewItem("scorelist_1")
+        compare(first.Accessible.name, "10/4/2026, Baker's Run, score 79, differential 6.2, holes played 18, "
+                + "edited, used in the handicap calculation")
+        compare(findChild(first, "EditedTag").text, "#")
+        compare(findChild(first, "Calc").text, "*")
+        var second = viewItem("scorelist_2")
+        compare(findChild(second, "ScoreGrossScore").color, Theme.red, "a score that does not count is red")
+        verify(second.Accessible.name.indexOf("does not count for the handicap") > 0)
+
+        tap(first)
+        waitForView("ScoreDetailsView")
+        compare(windowItem("ScreenTitle").text, "Score Detail")
+        tryVerify(function() { return viewItem("s_hbh").visible }, 5000, "the card is drawn")
+        var gross7 = viewItem("Holes_7_Gross")
+        compare(gross7.Accessible.name, "hole 7, par 4, score 5, putts 2, green missed, fairway hit")
+        compare(viewItem("Totals_2_Par").control.text, "36")
+        compare(viewItem("Totals_3_Par").control.text, "72")
+        // The card is wider than the screen: it scrolls sideways within it.
+        var cells = viewItem("ScorecardCells")
+        verify(cells.contentWidth > cells.width, "the card overflows its box")
+        verify(cells.x + cells.width <= window.width)
+        cells.contentX = cells.contentWidth - cells.width
+        verify(viewItem("Totals_3").mapToItem(null, 0, 0).x < window.width, "the round total can be brought in")
+
+        windowItem("BackButton").clicked()
+        waitForView("ScoringHistoryView")
+        windowItem("BackButton").clicked()
+        waitForView("GolferScoresView")
+        tap(viewItem("b_revision"))
+        waitForView("GolferRevisionView")
+        tryVerify(function() { return findChild(currentView(), "revisionlist_1") !== null }, 5000, "the revisions are listed")
+        compare(viewItem("revisionlist_1").Accessible.name, "12/15/2026, 6.8")
+        tap(viewItem("revisionlist_1"))
+
+        waitForView("ScoringHistoryView")
+        compare(viewItem("l_pagetitle").control.text, "Revision: 12/15/2026 (6.8)")
+        tryVerify(function() { return harness.requests("/golfers/includes/fetch_user_scores.asp").length === 2 },
+                  5000, "the revision's scores are asked for")
+        var asked = harness.requests("/golfers/includes/fetch_user_scores.asp")
+        compare(asked[0].userID, "2104001")
+        compare(asked[0].isRevision, "0")
+        compare(asked[1].isRevision, "1")
+        compare(asked[1].HandicapID, "881")
+        compare(harness.requests("/golf-handicap/includes/fetch_score_hbh.asp").length, 1)
+    }
+}
