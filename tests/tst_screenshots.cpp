@@ -2,6 +2,7 @@
 // FAIRLINK_DEVICE into build/screenshots/, for people to look at.
 #include "components/DAO.h"
 #include "TestEnv.h"
+#include "TestServer.h"
 #include "V4.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ private slots:
 private:
     void saveMember();
 
+    std::unique_ptr<TestServer> m_server;
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
@@ -34,7 +36,15 @@ void TestScreenshots::initTestCase()
     m_profileName = qEnvironmentVariable("FAIRLINK_DEVICE", "320x480@160");
     const auto profile = Device::parseProfile(m_profileName);
     QVERIFY(profile);
-    m_env = std::make_unique<TestEnv>();
+    // Screens that load what they show get it from a scripted server.
+    m_server = std::make_unique<TestServer>();
+    m_server->script("/golf-course/includes/fetch_course_detail.asp",
+                     TestServer::reply(R"({"FacilityDetail":[{"FacilityName":"Cedar Ridge Golf Club",)"
+                                       R"("FacilityAddress":"12 Old Mill Road","FacilityCity":"Aspen Falls",)"
+                                       R"("FacilityState":"CO","FacilityZip":"81611","FacilityPhone":"(555) 010-4477"}],)"
+                                       R"("Courses":[{"CourseID":3101,"CourseName":"Cedar Ridge - North"},)"
+                                       R"({"CourseID":3102,"CourseName":"Cedar Ridge - South"}]})"));
+    m_env = std::make_unique<TestEnv>(m_server->base());
     m_env->device.setProfile(*profile);
     m_outDir = QStringLiteral(FAIRLINK_SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(m_outDir));
@@ -44,6 +54,7 @@ void TestScreenshots::cleanupTestCase()
 {
     m_engine.reset();
     m_env.reset();
+    m_server.reset();
 }
 
 void TestScreenshots::saveMember()
@@ -65,6 +76,8 @@ static QVariant recordFor(const QString &screen)
     const QVariantMap course{{"CourseID", "3101"}, {"CourseName", "Cedar Ridge - North"}};
     if (screen == "postascore_2")
         return course;
+    if (screen == "CourseDetails")
+        return QVariantMap{{"CourseID", "3101"}, {"FacilityID", "2104"}, {"StatusTypeID", "1"}};
     return {};
 }
 
@@ -79,6 +92,7 @@ void TestScreenshots::screens_data()
     QTest::newRow("registration") << "fresh" << "Register";
     QTest::newRow("holes played") << "member" << "postascore_2";
     QTest::newRow("calculator") << "fresh" << "CourseHandicapCalc";
+    QTest::newRow("course details") << "member" << "CourseDetails";
 }
 
 void TestScreenshots::screens()
@@ -116,6 +130,8 @@ void TestScreenshots::screens()
             QSKIP("screen not built yet");
     }
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    Screen *shown = app.stack()->current();
+    QVERIFY(QTest::qWaitFor([shown] { return !shown->busySpin()->visible(); }, 5000));
     QTest::qWait(50);
     const QImage image = m_window->grabWindow();
     QVERIFY(!image.isNull());

@@ -7,6 +7,7 @@
 #include "TestServer.h"
 #include "V4.h"
 
+#include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -78,6 +79,10 @@ public:
 
     Q_INVOKABLE void close()
     {
+        for (const QString &scheme : std::as_const(m_caughtSchemes))
+            QDesktopServices::unsetUrlHandler(scheme);
+        m_caughtSchemes.clear();
+        m_caughtUrls.clear();
         m_window.reset();
         m_env.reset();
         m_server.reset();
@@ -108,11 +113,25 @@ public:
 
     Q_INVOKABLE QString setting(const QString &name) const { return DAO().getUtilityType(name); }
 
+    // Addresses of this scheme ("tel", "https") that the app opens are kept
+    // here from now on instead of being handed to the platform.
+    Q_INVOKABLE void catchUrls(const QString &scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme, this, "urlOpened");
+        m_caughtSchemes << scheme;
+    }
+    Q_INVOKABLE QStringList caughtUrls() const { return m_caughtUrls; }
+
+public slots:
+    void urlOpened(const QUrl &url) { m_caughtUrls << url.toString(QUrl::FullyEncoded); }
+
 private:
     QQmlEngine *m_engine = nullptr;
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<QQuickWindow> m_window;
+    QStringList m_caughtSchemes;
+    QStringList m_caughtUrls;
 };
 
 class Setup : public QObject
