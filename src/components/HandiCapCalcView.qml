@@ -30,6 +30,8 @@ ColumnLayout {
         Accessible.role: Accessible.SpinBox
         Accessible.name: component.calc.l_selectacourse.text
         Accessible.description: component.calc.SlopeSpinner.text
+        Accessible.onIncreaseAction: component.calc.chooseSlope(component.calc.slopeIndex + 1)
+        Accessible.onDecreaseAction: component.calc.chooseSlope(component.calc.slopeIndex - 1)
         onCurrentIndexChanged: if (currentIndex !== component.calc.slopeIndex) component.calc.chooseSlope(currentIndex)
 
         delegate: Label {

@@ -247,6 +247,7 @@ void TestCourseDetails::postAScore()
     QVERIFY(details);
     QVERIFY(details->TmpButton()->visible());
     details->click_PostAScore();
+    details->click_PostAScore(); // a second tap lands on the covered screen
     QCOMPARE(fx->stack()->names(), QStringList({"Default", "CourseDetails", "postascore_2"}));
     QCOMPARE(fx->stack()->current()->record(),
              QVariant(QVariantMap{{"CourseID", "3102"}, {"CourseName", "Cedar Ridge - South"}}));

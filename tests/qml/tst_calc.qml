@@ -59,6 +59,26 @@ AppTestCase {
         compare(result.text, "+" + Math.floor(2.5 * (slope / 113) + 0.5))
     }
 
+    // Each of the component's controls is shown by an item of its name that
+    // shows its text.
+    function test_controlsAreBound() {
+        openCalculator({ Handicap: "18.2" })
+        var calc = app().stack.current.HCComponent
+        var names = ["l_selectacourse", "SlopeSpinner", "HandicapSpinner", "l_coursehandicap", "CalculatedHandicap"]
+        for (var i = 0; i < names.length; ++i) {
+            var control = calc[names[i]]
+            compare(control.objectName, names[i])
+            var shown = viewItem(names[i])
+            verify(shown.visible, names[i] + " is shown")
+            if (names[i] !== "SlopeSpinner") {
+                compare(shown.text, control.text, names[i] + " shows its control's text")
+                verify(shown.Accessible.name !== "", names[i] + " has an accessible name")
+            }
+        }
+        compare(viewItem("CalculatedHandicap").text, "18")
+        compare(viewItem("CalculatedHandicap").Accessible.name, "Course Handicap 18")
+    }
+
     function test_handedOverHandicap() {
         openCalculator({ Handicap: "+12" })
         compare(viewItem("HandicapSpinner").text, "+1.2")

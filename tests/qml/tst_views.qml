@@ -41,6 +41,7 @@ AppTestCase {
             { tag: "settings, nothing saved", member: false, screen: "Settings" },
             { tag: "settings, saved member", member: true, screen: "Settings" },
             { tag: "registration", member: false, screen: "Register" },
+            { tag: "course details", member: false, screen: "CourseDetails" },
         ]
     }
 

@@ -4,7 +4,6 @@
 #include "components/Endpoints.h"
 #include "components/JsonFields.h"
 #include "components/common/GolfFunctions.h"
-#include "components/common/ScreenStack.h"
 #include "V4.h"
 
 #include <QUrl>
@@ -129,7 +128,8 @@ void CourseDetails::postAScore(const QString &CourseID, const QString &CourseNam
     PostScoreContext context;
     context.CourseID = CourseID;
     context.CourseName = CourseName;
-    app()->stack()->push(QStringLiteral("postascore_2"), context.toVariant());
+    // A second tap, once the posting screen is over this one, pushes nothing.
+    pushScreen(QStringLiteral("postascore_2"), context.toVariant());
 }
 
 void CourseDetails::click_PostAScore()
