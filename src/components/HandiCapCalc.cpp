@@ -19,7 +19,7 @@ std::optional<double> readIndex(const QString &text)
     if (t.isEmpty())
         return 0.0;
     static const QRegularExpression number(
-        QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)"));
+        QStringLiteral(R"(^[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?$)"));
     if (!number.match(t).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -34,7 +34,7 @@ std::optional<double> readIndex(const QString &text)
 // after it ("154" gives 154, "+12" gives 12, "0.5" gives 0).
 qint64 leadingWholeNumber(const QString &text)
 {
-    static const QRegularExpression leading(QStringLiteral(R"(^\s*([+-]?\d+))"));
+    static const QRegularExpression leading(QStringLiteral(R"(^\s*([+-]?[0-9]+))"));
     const QRegularExpressionMatch m = leading.match(text);
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }

@@ -134,6 +134,7 @@ void TestCalc::typing_data()
     QTest::newRow("only spaces") << "   " << 113 << "   " << "N/A";
     QTest::newRow("not a number") << "12,3" << 113 << "12,3" << "N/A";
     QTest::newRow("sign alone") << "+" << 113 << "+" << "N/A";
+    QTest::newRow("digits of another script") << "١٥٤" << 113 << "١٥٤" << "N/A";
     QTest::newRow("too large for a number") << "1e999" << 113 << "1e999" << "N/A";
 }
 
