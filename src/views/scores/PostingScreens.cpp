@@ -1,5 +1,6 @@
 #include "components/common/ScreenRegistry.h"
 #include "views/scores/postascore_2.h"
+#include "views/scores/postascore_hbh.h"
 #include "views/scores/postascore_quick.h"
 
 // Posting a round: holes played, tee, then the quick or the hole-by-hole form.
@@ -11,6 +12,7 @@ QList<ScreenInfo> postingScreens()
         {"postascore_3", "Post a Score", false, {}, {}},
         {"postascore_quick", "Post a Score", false, screenView("views/scores/postascore_quick.qml"),
          screenFactory<postascore_quick>()},
-        {"postascore_hbh", "Post a Score", false, {}, {}},
+        {"postascore_hbh", "Post a Score", false, screenView("views/scores/postascore_hbh.qml"),
+         screenFactory<postascore_hbh>()},
     };
 }

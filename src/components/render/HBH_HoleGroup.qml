@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// One hole of the hole-by-hole form: its caption and distance, Down, the
+// score (a tap puts it back to par), Up, and the par. A hidden hole takes no
+// room. A screen reader hears the row's summary: "Hole 7, par 4, score 5".
+Rectangle {
+    id: row
+
+    required property ControlGroup group
+
+    signal stepped(int step)
+
+    readonly property Control hole: group.control("Hole")
+    readonly property Control score: group.control("Score")
+    readonly property Control par: group.control("Par")
+
+    objectName: group.objectName
+    visible: group.visible
+    color: group.number % 2 ? Theme.rowTint1 : Theme.rowTint2
+    Layout.fillWidth: true
+    implicitHeight: 50
+    Accessible.role: Accessible.Row
+    Accessible.name: group.control("Summary").text
+
+    // Up or Down: a glyph on its face, its name and the hole for a screen reader.
+    component StepButton: Button {
+        id: stepButton
+        required property Control control
+        required property string holeCaption
+        property string face
+        objectName: control.objectName
+        text: face
+        Accessible.name: control.text + ", " + holeCaption
+        implicitWidth: 48
+        implicitHeight: 48
+        font.pixelSize: Theme.titleFontSize
+        font.bold: true
+        contentItem: Label {
+            text: stepButton.text
+            textFormat: Text.PlainText
+            font: stepButton.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "white"
+        }
+        background: Rectangle {
+            radius: 6
+            color: stepButton.down ? Theme.darkGreen : Theme.green
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 4
+
+        ControlLabel {
+            control: row.hole
+            font.bold: true
+            wrapMode: Text.NoWrap
+            Layout.fillWidth: true
+        }
+        ControlLabel {
+            control: row.group.control("Dist")
+            color: Theme.mutedText
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.NoWrap
+            Layout.preferredWidth: 40
+        }
+        StepButton {
+            control: row.group.control("Down")
+            face: "\u2212"
+            holeCaption: row.hole.text
+            onClicked: row.stepped(-1)
+        }
+        ItemDelegate {
+            objectName: row.score.objectName
+            implicitWidth: 48
+            implicitHeight: 48
+            Accessible.role: Accessible.Button
+            Accessible.name: row.group.control("Summary").text
+            onClicked: row.stepped(0)
+            contentItem: Label {
+                text: row.score.text
+                textFormat: Text.PlainText
+                color: Theme.textColor(row.score.styleName)
+                font.pixelSize: Theme.titleFontSize
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                color: "white"
+                radius: 6
+                border.color: Theme.rule
+            }
+        }
+        StepButton {
+            control: row.group.control("Up")
+            face: "+"
+            holeCaption: row.hole.text
+            onClicked: row.stepped(1)
+        }
+        ControlLabel {
+            control: row.par
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            Layout.preferredWidth: 28
+        }
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The hole-by-hole posting form: the date played, one row per hole played,
+// the totals, the two switches and Post.
+Item {
+    id: view
+
+    required property PostAScoreHbhScreen screen
+    objectName: "PostAScoreHbhView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ScrollView {
+        id: body
+        objectName: "MainBody"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: body.availableWidth
+            spacing: 10
+
+            PostingHeading { screen: view.screen }
+
+            Box {
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlLabel {
+                    control: view.screen.l_dateplayed
+                    Layout.fillWidth: true
+                }
+                CustomDateSpinner { screen: view.screen }
+            }
+
+            ControlLabel {
+                control: view.screen.l_scorecard
+                Layout.fillWidth: true
+                Layout.leftMargin: 14
+                Layout.rightMargin: 14
+            }
+
+            ColumnLayout {
+                objectName: "Holes"
+                visible: view.screen.rowsBuilt
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 4
+                Layout.rightMargin: 4
+
+                RowLayout {
+                    objectName: "HoleHeadings"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    spacing: 4
+                    component Heading: Label {
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.smallFontSize
+                        color: Theme.mutedText
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Heading { text: view.screen.label("Hole"); horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
+                    Heading { text: view.screen.label("Dist"); horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 40 }
+                    Heading { text: view.screen.label("Score"); Layout.preferredWidth: 48 * 3 + 8 }
+                    Heading { text: view.screen.label("Par"); Layout.preferredWidth: 28 }
+                }
+
+                Repeater {
+                    model: view.screen.holeRows
+                    HBH_HoleGroup {
+                        required property ControlGroup modelData
+                        group: modelData
+                        onStepped: (step) => view.screen.updateHoleScore(group.number, step)
+                    }
+                }
+
+                Rectangle {
+                    objectName: "TotalGroup"
+                    visible: view.screen.TotalGroup.visible
+                    color: Theme.rowTint2
+                    Layout.fillWidth: true
+                    implicitHeight: 44
+                    Accessible.role: Accessible.Row
+                    Accessible.name: view.screen.l_total.text + ", " + view.screen.label("score") + " "
+                                     + view.screen.TScore.text + ", " + view.screen.label("Dist") + " "
+                                     + view.screen.TDist.text
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        spacing: 4
+                        ControlLabel {
+                            control: view.screen.l_total
+                            font.bold: true
+                            Layout.fillWidth: true
+                        }
+                        ControlLabel {
+                            control: view.screen.TDist
+                            horizontalAlignment: Text.AlignRight
+                            Layout.preferredWidth: 40
+                        }
+                        ControlLabel {
+                            control: view.screen.TScore
+                            font.bold: true
+                            font.pixelSize: Theme.titleFontSize
+                            horizontalAlignment: Text.AlignHCenter
+                            Layout.preferredWidth: 48 * 3 + 8
+                        }
+                        Item { Layout.preferredWidth: 28 }
+                    }
+                }
+            }
+
+            PostingSwitches {
+                screen: view.screen
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+            }
+
+            PostingActions { screen: view.screen }
+
+            Item { implicitHeight: 10 }
+        }
+    }
+}
