@@ -17,6 +17,7 @@ AppTestCase {
         app().stack.push("CourseDetails", record)
         var view = waitForView("CourseDetailsView")
         tryVerify(function() { return !viewItem("BusySpin").visible }, 5000, "the answer was handled")
+        waitForRendering(view) // the details laid out as they are drawn
         return view
     }
 
@@ -55,6 +56,8 @@ AppTestCase {
         compare(post.text, "Post a Score")
         compare(post.Accessible.name, "Post a Score")
         verify(post.height >= 48)
+        tryVerify(function() { var at = post.mapToItem(null, 0, 0); return at.y > 0 && at.y + post.height <= window.height },
+                  3000, "the button is laid out on screen")
         tap(post)
         waitForView("PostHolesView")
         compare(app().stack.current.record, { CourseID: "3102", CourseName: "Cedar Ridge - South" })
