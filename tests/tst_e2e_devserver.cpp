@@ -7,6 +7,8 @@
 #include "views/Default.h"
 #include "views/xtra/Login.h"
 #include "views/xtra/Register.h"
+#include "views/scores/postascore_2.h"
+#include "views/scores/postascore_3.h"
 #include "components/common/ScreenRegistry.h"
 #include "components/SecureStore.h"
 #include "TestEnv.h"
@@ -183,6 +185,7 @@ private slots:
     void signOutRemovesTheAccount();
     void registrationSignsTheNewMemberIn();
     void detailsFaultAfterSignInShowsNA();
+    void homeScoreListsTheServersTees();
     void appSelfTestStartsCleanly();
 
 private:
@@ -295,6 +298,52 @@ void TestE2EDevServer::homeCourseArrivesAfterTheCard()
     QVERIFY(!homeCourse.first.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(DAO().getUtilityType("DefaultCourseID"), homeCourse.first, 500);
     QCOMPARE(DAO().getUtilityType("DefaultCourseName"), homeCourse.second);
+}
+
+void TestE2EDevServer::homeScoreListsTheServersTees()
+{
+    TestEnv env(m_server.base());
+    auto app = launch(env);
+    QVERIFY(settledHome(*app, 1));
+    QVERIFY(signInFromHome(*app, DemoUser, DemoPassword));
+    const int id = DAO().readAuthUser().value("IndividualID").toInt();
+    const auto homeCourse = m_server.homeCourse(id);
+    QTRY_COMPARE(DAO().getUtilityType("DefaultCourseID"), homeCourse.first);
+    const QString gender = m_server.memberDetails(id).value("UserGender").toString();
+    QVERIFY(gender == "M" || gender == "F");
+
+    // Home again, so the entry posts on the home course now stored.
+    app->__NavigationHome_click();
+    Default *home = top<Default>(*app);
+    QVERIFY(home);
+    QCOMPARE(home->l_postascore()->text(), QString("Post a Home Score"));
+    home->click_PostScoreMyCourse();
+    postascore_2 *holes = top<postascore_2>(*app);
+    QVERIFY(holes);
+    QCOMPARE(holes->l_coursename()->text(), homeCourse.second);
+    holes->click_Back9();
+    postascore_3 *teesScreen = top<postascore_3>(*app);
+    QVERIFY(teesScreen);
+    QTRY_VERIFY(!teesScreen->busySpin()->visible());
+    QVERIFY(alertMessages(*app).isEmpty());
+
+    // The rows are the server's tees for the member's gender, with their
+    // back-nine figures.
+    const QJsonArray tees = m_server.get("/golf-course/includes/fetch_course_tees.asp",
+                                         {{"courseID", homeCourse.first},
+                                          {"genderTypeID", gender == "M" ? "1" : "2"}})
+                                .value("Tees").toArray();
+    QVERIFY(!tees.isEmpty());
+    QCOMPARE(teesScreen->TeeList().count(), tees.size());
+    for (int i = 0; i < tees.size(); ++i) {
+        const QJsonObject tee = tees.at(i).toObject();
+        const TeeRecord &row = teesScreen->TeeList().rows().at(i);
+        QCOMPARE(row.TeeBoxScoreCardID, QString::number(tee.value("TeeBoxScoreCardID").toInteger()));
+        QCOMPARE(row.ColorName, tee.value("ColorName").toString());
+        QCOMPARE(row.Par, QString::number(tee.value("Back9Par").toInt()));
+        QCOMPARE(row.Slope, QString::number(tee.value("Back9Slope").toInt()));
+        QCOMPARE(row.Rating, tee.value("Back9Rating").toVariant().toString());
+    }
 }
 
 void TestE2EDevServer::restartSignsTheSavedMemberInAgain()

@@ -44,6 +44,11 @@ void TestScreenshots::initTestCase()
                                        R"("FacilityState":"CO","FacilityZip":"81611","FacilityPhone":"(555) 010-4477"}],)"
                                        R"("Courses":[{"CourseID":3101,"CourseName":"Cedar Ridge - North"},)"
                                        R"({"CourseID":3102,"CourseName":"Cedar Ridge - South"}]})"));
+    m_server->script("/golf-course/includes/fetch_course_tees.asp", TestServer::reply(R"({"Tees":[
+        {"TeeBoxScoreCardID":1,"ColorName":"Black","Par":72,"Slope":139,"Rating":"74.8"},
+        {"TeeBoxScoreCardID":2,"ColorName":"Blue","Par":72,"Slope":133,"Rating":"72.9"},
+        {"TeeBoxScoreCardID":3,"ColorName":"White","Par":72,"Slope":126,"Rating":"70.6"},
+        {"TeeBoxScoreCardID":4,"ColorName":"Gold","Par":72,"Slope":119,"Rating":"68.2"}]})"));
     m_env = std::make_unique<TestEnv>(m_server->base());
     m_env->device.setProfile(*profile);
     m_outDir = QStringLiteral(FAIRLINK_SCREENSHOT_DIR);
@@ -78,6 +83,12 @@ static QVariant recordFor(const QString &screen)
         return course;
     if (screen == "CourseDetails")
         return QVariantMap{{"CourseID", "3101"}, {"FacilityID", "2104"}, {"StatusTypeID", "1"}};
+    if (screen == "postascore_3") {
+        QVariantMap context = course;
+        context.insert({{"GenderTypeID", "1"}, {"PostTypeID", "2"}, {"PostTypeName", "Quick Post"},
+                        {"HoleTypeID", "4"}, {"HoleTypeName", "18 Holes"}});
+        return context;
+    }
     return {};
 }
 
@@ -93,6 +104,7 @@ void TestScreenshots::screens_data()
     QTest::newRow("holes played") << "member" << "postascore_2";
     QTest::newRow("calculator") << "fresh" << "CourseHandicapCalc";
     QTest::newRow("course details") << "member" << "CourseDetails";
+    QTest::newRow("tee selection") << "member" << "postascore_3";
 }
 
 void TestScreenshots::screens()

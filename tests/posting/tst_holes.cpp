@@ -36,6 +36,7 @@ private slots:
     void holeButtons_data();
     void holeButtons();
     void backReturnsToTheOpener();
+    void rebuiltWhenUncovered();
 
 private:
     postascore_2 *open(const QVariantMap &record = kCourse);
@@ -226,6 +227,24 @@ void TestHoles::backReturnsToTheOpener()
     QVERIFY(screen);
     screen->goBack();
     QCOMPARE(fx->stack()->names(), QStringList({"Default"}));
+}
+
+void TestHoles::rebuiltWhenUncovered()
+{
+    postascore_2 *screen = open();
+    QVERIFY(screen);
+    QCOMPARE(screen->PostTypeID(), QString("2"));
+    screen->click_18Holes();
+    QCOMPARE(fx->stack()->names(), QStringList({"Default", "postascore_2", "postascore_3"}));
+
+    // Covered, the screen is discarded; back from the tee selection it is
+    // built afresh and decides the posting form from the setting as it is now.
+    fx->setSetting("DefaultScorePostType", "1");
+    fx->stack()->current()->goBack();
+    screen = fx->top<postascore_2>();
+    QVERIFY(screen);
+    QCOMPARE(screen->PostTypeID(), QString("1"));
+    QCOMPARE(screen->l_posttype()->text(), QString("2: Hole by Hole"));
 }
 
 QTEST_MAIN(TestHoles)

@@ -1,5 +1,6 @@
 #include "components/common/ScreenRegistry.h"
 #include "views/scores/postascore_2.h"
+#include "views/scores/postascore_3.h"
 #include "views/scores/postascore_hbh.h"
 #include "views/scores/postascore_quick.h"
 
@@ -9,7 +10,8 @@ QList<ScreenInfo> postingScreens()
     return {
         {"postascore_2", "Post a Score", false, screenView("views/scores/postascore_2.qml"),
          screenFactory<postascore_2>()},
-        {"postascore_3", "Post a Score", false, {}, {}},
+        {"postascore_3", "Post a Score", false, screenView("views/scores/postascore_3.qml"),
+         screenFactory<postascore_3>()},
         {"postascore_quick", "Post a Score", false, screenView("views/scores/postascore_quick.qml"),
          screenFactory<postascore_quick>()},
         {"postascore_hbh", "Post a Score", false, screenView("views/scores/postascore_hbh.qml"),

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The row renderer of a tee list (teelist): the tee's name, then its par,
+// slope and rating for the holes played. Rows alternate their tints. The list
+// gives the figures' captions in the member's language ({par, slope, rating}).
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property string colorName
+    required property string par
+    required property string slope
+    required property string rating
+
+    readonly property var list: ListView.view
+    readonly property var captions: list && list.captions ? list.captions
+                                                          : ({ par: "Par", slope: "Slope", rating: "Rating" })
+    readonly property string parText: captions.par + " " + par
+    readonly property string slopeText: captions.slope + " " + slope
+    readonly property string ratingText: captions.rating + " " + rating
+
+    objectName: "teelist_" + (index + 1)
+    width: list ? list.width : implicitWidth
+    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
+    topPadding: 8
+    bottomPadding: 8
+    Accessible.role: Accessible.Button
+    Accessible.name: colorName + ", " + parText + ", " + slopeText + ", " + ratingText
+
+    // A tap selects the row in the screen's list, which opens the posting form.
+    onClicked: if (list) list.model.select(index)
+
+    contentItem: RowLayout {
+        spacing: 8
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+            Label {
+                objectName: "colorName"
+                text: row.colorName
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.fontSize
+                font.bold: true
+                color: Theme.text
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "figures"
+                text: row.parText + "   " + row.slopeText + "   " + row.ratingText
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.smallFontSize
+                color: Theme.mutedText
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+        Label {
+            text: "\u203A"
+            color: Theme.mutedText
+            font.pixelSize: Theme.titleFontSize
+        }
+    }
+    background: Rectangle {
+        color: row.hovered || row.down ? Qt.darker(Theme.rowTint2, 1.08)
+                                       : row.index % 2 === 0 ? Theme.rowTint1 : Theme.rowTint2
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.rule
+        }
+    }
+}

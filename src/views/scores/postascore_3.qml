@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// Tee selection: the choices so far, then the course's tees with the figures
+// of the holes played; a tap on a tee opens the posting form.
+Item {
+    id: view
+
+    required property PostTeeScreen screen
+    objectName: "PostTeeView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ColumnLayout {
+        objectName: "MainBody"
+        anchors.fill: parent
+        spacing: 10
+
+        Box {
+            objectName: "g_course"
+            Accessible.name: view.screen.l_coursename.text
+            Layout.topMargin: 10
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            ControlLabel {
+                control: view.screen.l_coursename
+                font.bold: true
+                font.pixelSize: Theme.titleFontSize
+                color: Theme.darkGreen
+                Layout.fillWidth: true
+            }
+            ControlLabel { control: view.screen.l_choices; color: Theme.mutedText; Layout.fillWidth: true }
+        }
+
+        PageTitle { control: view.screen.l_step }
+
+        ControlLabel {
+            control: view.screen.l_message
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+        }
+
+        ListView {
+            objectName: "TeeList"
+            // What each row shows before its figures.
+            readonly property var captions: ({ par: view.screen.l_par.text, slope: view.screen.l_slope.text,
+                                               rating: view.screen.l_rating.text })
+            Accessible.role: Accessible.List
+            Accessible.name: view.screen.l_step.text
+            model: view.screen.TeeList
+            visible: view.screen.TeeList.visible && count > 0
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.preferredHeight: view.screen.TeeList.heightCap > 0
+                                    ? Math.min(contentHeight, view.screen.TeeList.heightCap)
+                                    : contentHeight
+            delegate: Teelist {}
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}
