@@ -25,11 +25,11 @@ AppTestCase {
         return view
     }
 
-    function test_backNineOnTheQuickForm() {
-        openHoles({ DefaultScorePostType: "2" })
+    function test_backNineHoleByHole() {
+        openHoles({ DefaultScorePostType: "1" })
         compare(windowItem("ScreenTitle").text, "Post a Score")
         compare(viewItem("l_coursename").text, "Baker's Run")
-        compare(viewItem("l_posttype").text, "2: Quick Post")
+        compare(viewItem("l_posttype").text, "2: Hole by Hole")
         var buttons = ["b_18holes", "b_front9", "b_back9"]
         var captions = ["18 Holes", "Front 9", "Back 9"]
         for (var i = 0; i < buttons.length; ++i) {
@@ -41,7 +41,7 @@ AppTestCase {
 
         tap(viewItem("b_back9"))
         waitForView("PostTeeView")
-        compare(viewItem("l_choices").text, "Back 9 \u00b7 Quick Post")
+        compare(viewItem("l_choices").text, "Back 9 \u00b7 Hole By Hole")
         tryVerify(function() { return findChild(currentView(), "teelist_2") !== null }, 5000, "the tees are listed")
         var sent = harness.requests(teesPath)
         compare(sent.length, 1)
@@ -53,13 +53,13 @@ AppTestCase {
         compare(red.Accessible.name, "Red, Par 36, Slope 120, Rating 34.8")
         verify(red.height >= 48)
 
-        var built = harness.isBuilt("postascore_quick")
+        var built = harness.isBuilt("postascore_hbh")
         if (!built)
-            ignoreWarning("The screen postascore_quick is not available in this build yet.")
+            ignoreWarning("The screen postascore_hbh is not available in this build yet.")
         tap(red)
         if (built) {
             tryCompare(app().stack, "depth", 4)
-            compare(app().stack.current.name, "postascore_quick")
+            compare(app().stack.current.name, "postascore_hbh")
             compare(app().stack.current.record.TeeID, "777")
             compare(app().stack.current.record.HoleTypeID, "3")
         } else {
