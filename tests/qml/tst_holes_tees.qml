@@ -3,7 +3,7 @@ import QtTest
 import Fairlink
 
 // Posting a round on the views: the holes played, then the course's tees with
-// the figures of the holes played, then a tap on a tee.
+// the figures of the holes played.
 AppTestCase {
     name: "HolesAndTees"
 
@@ -25,7 +25,7 @@ AppTestCase {
         return view
     }
 
-    function test_backNineHoleByHole() {
+    function test_backNineTees() {
         openHoles({ DefaultScorePostType: "1" })
         compare(windowItem("ScreenTitle").text, "Post a Score")
         compare(viewItem("l_coursename").text, "Baker's Run")
@@ -53,19 +53,9 @@ AppTestCase {
         compare(red.Accessible.name, "Red, Par 36, Slope 120, Rating 34.8")
         verify(red.height >= 48)
 
-        var built = harness.isBuilt("postascore_hbh")
-        if (!built)
-            ignoreWarning("The screen postascore_hbh is not available in this build yet.")
-        tap(red)
-        if (built) {
-            tryCompare(app().stack, "depth", 4)
-            compare(app().stack.current.name, "postascore_hbh")
-            compare(app().stack.current.record.TeeID, "777")
-            compare(app().stack.current.record.HoleTypeID, "3")
-        } else {
-            compare(app().stack.current.name, "postascore_3")
-            tryVerify(function() { return openAlerts().length === 1 }, 5000, "the member is told")
-        }
+        // The row belongs to the screen's list, where its tap selects the tee;
+        // the screen tests check the form that opens.
+        compare(red.list.model, app().stack.current.TeeList)
     }
 
     function test_noTeesShowsTheMessage() {

@@ -3,7 +3,6 @@
 // talking to a scripted server on 127.0.0.1; the case scripts the answers and
 // reads back what reached the server.
 #include "components/DAO.h"
-#include "components/common/ScreenRegistry.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 #include "V4.h"
@@ -113,14 +112,6 @@ public:
     }
 
     Q_INVOKABLE QString setting(const QString &name) const { return DAO().getUtilityType(name); }
-
-    // Whether this build has the screen; a push of one it lacks is refused
-    // with a warning.
-    Q_INVOKABLE bool isBuilt(const QString &name) const
-    {
-        const ScreenInfo *info = ScreenRegistry::app().find(name);
-        return info && info->make;
-    }
 
     // Addresses of this scheme ("tel", "https") that the app opens are kept
     // here from now on instead of being handed to the platform.
