@@ -37,6 +37,7 @@ private slots:
     void holeButtons();
     void backReturnsToTheOpener();
     void rebuiltWhenUncovered();
+    void secondTapPushesNothing();
 
 private:
     postascore_2 *open(const QVariantMap &record = kCourse);
@@ -245,6 +246,17 @@ void TestHoles::rebuiltWhenUncovered()
     QVERIFY(screen);
     QCOMPARE(screen->PostTypeID(), QString("1"));
     QCOMPARE(screen->l_posttype()->text(), QString("2: Hole by Hole"));
+}
+
+void TestHoles::secondTapPushesNothing()
+{
+    postascore_2 *screen = open();
+    QVERIFY(screen);
+    screen->click_18Holes();
+    // A second tap that reaches the screen after it was covered.
+    screen->click_Back9();
+    QCOMPARE(fx->stack()->names(), QStringList({"Default", "postascore_2", "postascore_3"}));
+    QCOMPARE(fx->stack()->current()->record().toMap().value("HoleTypeID").toString(), QString("4"));
 }
 
 QTEST_MAIN(TestHoles)

@@ -70,6 +70,7 @@ private slots:
     void tapOpensTheForm_data();
     void tapOpensTheForm();
     void tapOnNoTeeDoesNothing();
+    void secondTapPushesNothing();
     void requestedOncePerBuild();
 
 private:
@@ -315,6 +316,17 @@ void TestTees::tapOnNoTeeDoesNothing()
     screen->TeeListModel()->select(-1);
     QCOMPARE(fx->stack()->names(), QStringList({"Default", "postascore_3"}));
     QVERIFY(fx->refused().isEmpty());
+}
+
+void TestTees::secondTapPushesNothing()
+{
+    postascore_3 *screen = openAnswered(kTwoTees);
+    QVERIFY(screen);
+    screen->TeeListModel()->select(1);
+    // A second tap that reaches the list after the form covered it.
+    screen->TeeListModel()->select(0);
+    QCOMPARE(fx->stack()->names(), QStringList({"Default", "postascore_3", "postascore_quick"}));
+    QCOMPARE(fx->stack()->current()->record().toMap().value("TeeID").toString(), QString("777"));
 }
 
 void TestTees::requestedOncePerBuild()

@@ -97,5 +97,5 @@ void postascore_2::choose(int holeType, const QString &key)
     next.PostTypeName = m_postTypeName;
     next.HoleTypeID = QString::number(holeType);
     next.HoleTypeName = translate(key);
-    app()->stack()->push(QStringLiteral("postascore_3"), next.toVariant());
+    pushScreen(QStringLiteral("postascore_3"), next.toVariant());
 }

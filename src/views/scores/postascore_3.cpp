@@ -85,6 +85,6 @@ void postascore_3::teeChosen(int row)
     next.CourseID = m_context.CourseID;
     next.CourseName = m_context.CourseName;
     const bool holeByHole = m_context.PostTypeID == QLatin1String("1");
-    app()->stack()->push(holeByHole ? QStringLiteral("postascore_hbh") : QStringLiteral("postascore_quick"),
-                         next.toVariant());
+    pushScreen(holeByHole ? QStringLiteral("postascore_hbh") : QStringLiteral("postascore_quick"),
+               next.toVariant());
 }
