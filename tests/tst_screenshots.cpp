@@ -1,6 +1,7 @@
 // Renders each screen of the app at the phone profile given in
 // FAIRLINK_DEVICE into build/screenshots/, for people to look at.
 #include "components/DAO.h"
+#include "ScoreSamples.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 #include "V4.h"
@@ -49,6 +50,7 @@ void TestScreenshots::initTestCase()
         {"TeeBoxScoreCardID":2,"ColorName":"Blue","Par":72,"Slope":133,"Rating":"72.9"},
         {"TeeBoxScoreCardID":3,"ColorName":"White","Par":72,"Slope":126,"Rating":"70.6"},
         {"TeeBoxScoreCardID":4,"ColorName":"Gold","Par":72,"Slope":119,"Rating":"68.2"}]})"));
+    ScoreSamples::script(*m_server);
     m_env = std::make_unique<TestEnv>(m_server->base());
     m_env->device.setProfile(*profile);
     m_outDir = QStringLiteral(FAIRLINK_SCREENSHOT_DIR);
@@ -89,7 +91,7 @@ static QVariant recordFor(const QString &screen)
                         {"HoleTypeID", "4"}, {"HoleTypeName", "18 Holes"}});
         return context;
     }
-    return {};
+    return ScoreSamples::recordFor(screen);
 }
 
 void TestScreenshots::screens_data()
@@ -105,6 +107,10 @@ void TestScreenshots::screens_data()
     QTest::newRow("calculator") << "fresh" << "CourseHandicapCalc";
     QTest::newRow("course details") << "member" << "CourseDetails";
     QTest::newRow("tee selection") << "member" << "postascore_3";
+    QTest::newRow("score details, every class") << "member" << "ScoreDetails";
+    QTest::newRow("scores menu") << "member" << "GolferScores";
+    QTest::newRow("scoring history") << "member" << "ScoringHistory";
+    QTest::newRow("revision history") << "member" << "GolferRevision";
 }
 
 void TestScreenshots::screens()
