@@ -20,8 +20,8 @@ class HandiCapCalc : public QObject
     SCREEN_CONTROL(HandicapSpinner)
     SCREEN_CONTROL(l_coursehandicap)
     SCREEN_CONTROL(CalculatedHandicap)
-    Q_PROPERTY(QVariantList slopes READ slopes CONSTANT)
-    Q_PROPERTY(int slopeIndex READ slopeIndex NOTIFY slopeChanged)
+    Q_PROPERTY(QVariantList slopes READ slopes CONSTANT FINAL)
+    Q_PROPERTY(int slopeIndex READ slopeIndex NOTIFY slopeChanged FINAL)
 
 public:
     static constexpr int LowestSlope = 55;

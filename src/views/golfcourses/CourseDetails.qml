@@ -24,7 +24,7 @@ Item {
             width: body.availableWidth
             spacing: 10
             visible: view.screen.CourseDetailsGroup.visible
-            Accessible.name: view.screen.FacilityName.text
+            Accessible.name: view.screen.FacilityName.text !== "" ? view.screen.FacilityName.text : view.screen.title
 
             Box {
                 Layout.topMargin: 10
@@ -55,22 +55,27 @@ Item {
                     ControlLabel { control: view.screen.FacilityZip; wrapMode: Text.NoWrap }
                 }
 
-                ControlLabel { control: view.screen.l_phone; color: Theme.mutedText; Layout.fillWidth: true }
-                Label {
-                    objectName: "FacilityPhone"
-                    text: view.screen.FacilityPhone.text
-                    visible: view.screen.FacilityPhone.visible
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSize
-                    font.underline: true
-                    color: Theme.blue
-                    verticalAlignment: Text.AlignVCenter
+                RowLayout {
                     Layout.fillWidth: true
-                    Layout.minimumHeight: 48
-                    Accessible.role: Accessible.Link
-                    Accessible.name: view.screen.l_phone.text + " " + text
-                    Accessible.onPressAction: view.screen.call()
-                    TapHandler { onTapped: view.screen.call() }
+                    spacing: 10
+                    ControlLabel { control: view.screen.l_phone; color: Theme.mutedText; wrapMode: Text.NoWrap }
+                    Label {
+                        objectName: "FacilityPhone"
+                        text: view.screen.FacilityPhone.text
+                        visible: view.screen.FacilityPhone.visible
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.fontSize
+                        font.underline: true
+                        color: Theme.blue
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: 48
+                        Accessible.role: Accessible.Link
+                        Accessible.name: view.screen.l_phone.text + " " + text
+                        Accessible.onPressAction: view.screen.call()
+                        TapHandler { onTapped: view.screen.call() }
+                    }
                 }
             }
 

@@ -13,7 +13,7 @@ class CourseHandicapCalc : public Screen
     QML_NAMED_ELEMENT(CourseHandicapCalcScreen)
     QML_UNCREATABLE("Screens are made by the screen stack.")
     SCREEN_CONTROL(hcp)
-    Q_PROPERTY(HandiCapCalc *HCComponent READ HCComponent CONSTANT)
+    Q_PROPERTY(HandiCapCalc *HCComponent READ HCComponent CONSTANT FINAL)
 
 public:
     CourseHandicapCalc(V4 &app, const Setup &setup);
