@@ -6,6 +6,7 @@
 #include "components/common/GolfFunctions.h"
 #include "V4.h"
 
+#include <QHash>
 #include <optional>
 
 namespace {
@@ -198,8 +199,16 @@ void ScoreDetails::scorecardAnswer(const QString &answer)
 
 void ScoreDetails::drawScorecard(const QList<ScoreHoleDetail> &holes)
 {
+    // The same few words read out for every hole: each looked up once.
     DAO dao;
-    const Labels tr(dao);
+    const Labels labels(dao);
+    QHash<QString, QString> words;
+    auto tr = [&](const QString &english) {
+        auto it = words.constFind(english);
+        if (it == words.constEnd())
+            it = words.insert(english, labels(english));
+        return *it;
+    };
     const QString comma = QStringLiteral(", ");
     Sums nines[2];
     bool played[2] = {false, false};
