@@ -51,6 +51,11 @@ void TestScreenshots::initTestCase()
         {"TeeBoxScoreCardID":3,"ColorName":"White","Par":72,"Slope":126,"Rating":"70.6"},
         {"TeeBoxScoreCardID":4,"ColorName":"Gold","Par":72,"Slope":119,"Rating":"68.2"}]})"));
     ScoreSamples::script(*m_server);
+    QByteArray holes;
+    for (int hole = 1; hole <= 18; ++hole)
+        holes += QByteArray(hole > 1 ? "," : "") + R"({"HolePar":")" + QByteArray::number(hole % 3 ? 4 : hole % 2 ? 3 : 5)
+            + R"(","HoleYardage":")" + QByteArray::number(300 + 7 * hole) + R"("})";
+    m_server->script("/golf-course/includes/fetch_course_scorecard.asp", TestServer::reply(R"({"Holes":[)" + holes + "]}"));
     m_env = std::make_unique<TestEnv>(m_server->base());
     m_env->device.setProfile(*profile);
     m_outDir = QStringLiteral(FAIRLINK_SCREENSHOT_DIR);
@@ -75,6 +80,7 @@ void TestScreenshots::saveMember()
     dao.setUtilityType("DefaultCourseName", "Cedar Ridge - North");
     dao.setUtilityType("IsTutorialOff", "1");
     dao.setUtilityType("DefaultScorePostType", "2");
+    dao.upd_AuthToken(1001, "demo-token");
 }
 
 // The record a screen is pushed with, for the screens that need one.
@@ -83,6 +89,9 @@ static QVariant recordFor(const QString &screen)
     const QVariantMap course{{"CourseID", "3101"}, {"CourseName", "Cedar Ridge - North"}};
     if (screen == "postascore_2")
         return course;
+    if (screen == "postascore_quick" || screen == "postascore_hbh")
+        return QVariantMap{{"CourseID", "3101"}, {"CourseName", "Cedar Ridge - North"}, {"HoleTypeID", "4"},
+                           {"HoleTypeName", "18 Holes"}, {"TeeID", "5512"}, {"TeeName", "Blue"}};
     if (screen == "CourseDetails")
         return QVariantMap{{"CourseID", "3101"}, {"FacilityID", "2104"}, {"StatusTypeID", "1"}};
     if (screen == "postascore_3") {
@@ -111,6 +120,8 @@ void TestScreenshots::screens_data()
     QTest::newRow("scores menu") << "member" << "GolferScores";
     QTest::newRow("scoring history") << "member" << "ScoringHistory";
     QTest::newRow("revision history") << "member" << "GolferRevision";
+    QTest::newRow("quick post") << "member" << "postascore_quick";
+    QTest::newRow("hole by hole") << "member" << "postascore_hbh";
 }
 
 void TestScreenshots::screens()

@@ -22,7 +22,9 @@ Rectangle {
     readonly property var monthNames: ["Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 
-    property bool syncing: false
+    // The wheels take the form's date once they are laid out; until then a
+    // wheel's position says nothing the member chose.
+    property bool syncing: true
 
     Layout.fillWidth: true
     implicitHeight: rowHeight * 3 + 2 * borderThickness
@@ -32,23 +34,30 @@ Rectangle {
     color: Theme.box
     clip: true
 
-    function apply() {
+    // A wheel that comes to rest changes its own part of the date; the other
+    // parts are taken from the form, which holds the date.
+    function apply(year, month, day) {
         if (syncing)
             return
-        screen.setDatePlayed(screen.firstYear + yearWheel.currentIndex, monthWheel.currentIndex + 1,
-                             dayWheel.currentIndex + 1)
+        screen.setDatePlayed(year, month, day)
         sync()
     }
 
     function sync() {
         syncing = true
-        monthWheel.currentIndex = screen.playedMonth - 1
-        dayWheel.currentIndex = screen.playedDay - 1
-        yearWheel.currentIndex = screen.playedYear - screen.firstYear
+        // Straight to the date, without spinning there.
+        monthWheel.show(screen.playedMonth - 1)
+        dayWheel.show(screen.playedDay - 1)
+        yearWheel.show(screen.playedYear - screen.firstYear)
         syncing = false
     }
 
-    Component.onCompleted: sync()
+    Timer {
+        id: firstSync
+        interval: 0
+        onTriggered: spinner.sync()
+    }
+    Component.onCompleted: firstSync.start()
 
     Connections {
         target: spinner.screen
@@ -68,6 +77,12 @@ Rectangle {
     component Wheel: Tumbler {
         property string accessibleName
         signal settled()
+        function show(index) {
+            if (index === currentIndex)
+                return
+            currentIndex = index
+            positionViewAtIndex(index, Tumbler.Center)
+        }
         wrap: false
         visibleItemCount: 3
         Layout.fillHeight: true
@@ -76,16 +91,18 @@ Rectangle {
         Accessible.description: currentIndex >= 0 && currentIndex < count ? model[currentIndex] : ""
         onCurrentIndexChanged: if (!moving) settled()
         onMovingChanged: if (!moving) settled()
-        delegate: Label {
-            required property string modelData
-            required property int index
-            text: modelData
-            textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSize
-            font.bold: index === Tumbler.tumbler.currentIndex
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+        delegate: Component {
+            Label {
+                required property string modelData
+                required property int index
+                text: modelData
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.fontSize
+                font.bold: index === Tumbler.tumbler.currentIndex
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+            }
         }
     }
 
@@ -99,14 +116,14 @@ Rectangle {
             objectName: "MonthWheel"
             model: spinner.monthNames.map(name => spinner.screen.label(name))
             accessibleName: spinner.screen.label("Month")
-            onSettled: spinner.apply()
+            onSettled: spinner.apply(spinner.screen.playedYear, currentIndex + 1, spinner.screen.playedDay)
         }
         Wheel {
             id: dayWheel
             objectName: "DayWheel"
             model: Array.from({ length: 31 }, (_, i) => String(i + 1))
             accessibleName: spinner.screen.label("Day")
-            onSettled: spinner.apply()
+            onSettled: spinner.apply(spinner.screen.playedYear, spinner.screen.playedMonth, currentIndex + 1)
         }
         Wheel {
             id: yearWheel
@@ -114,7 +131,8 @@ Rectangle {
             model: Array.from({ length: spinner.screen.lastYear - spinner.screen.firstYear + 1 },
                               (_, i) => String(spinner.screen.firstYear + i))
             accessibleName: spinner.screen.label("Year")
-            onSettled: spinner.apply()
+            onSettled: spinner.apply(spinner.screen.firstYear + currentIndex, spinner.screen.playedMonth,
+                                     spinner.screen.playedDay)
         }
     }
 }

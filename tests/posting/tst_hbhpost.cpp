@@ -272,8 +272,8 @@ void TestHbhPost::postQuery()
     fx->server().script(PostPath, TestServer::hold());
     postascore_hbh *form = open("2", TestServer::reply(scorecard()));
     QTRY_VERIFY(form->rowsBuilt());
-    const int year = QDate::currentDate().year();
-    form->setDatePlayed(year, 1, 5);
+    const int year = QDate::currentDate().year() - 1;
+    form->setDatePlayed(year, 3, 5);
     form->PlayedWMemberSwitch()->setChecked(true);
     form->updateHoleScore(9, -1);
 
@@ -287,7 +287,7 @@ void TestHbhPost::postQuery()
                      .arg(kPars.at(hole - 1))
                      .arg(distanceOf(hole));
     QCOMPARE(fx->server().requestsTo(PostPath).constFirst().rawQuery,
-             QString("flag=1&isMobile=1&authToken=tok%20stored%2B%26%3D&scoreID=0&scorePlayDate=1%2F5%2F%1"
+             QString("flag=1&isMobile=1&authToken=tok%20stored%2B%26%3D&scoreID=0&scorePlayDate=3%2F5%2F%1"
                      "&scoreCourseID=3101&scoreTeeBoxScoreCardID=5512&scoreHolesPlayedID=2&scoreGross=35"
                      "&scoreIsHoleByHole=1&scoreIsHandicapScore=1&scorePlayedWithClubMember=1&scorePlayTypeID=2")
                      .arg(year)

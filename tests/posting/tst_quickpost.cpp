@@ -135,7 +135,7 @@ void TestQuickPost::dateStaysInRange_data()
     QTest::newRow("the day before it") << earliest.addDays(-1) << earliest;
     QTest::newRow("tomorrow") << today.addDays(1) << today;
     QTest::newRow("next year") << today.addYears(1) << today;
-    QTest::newRow("5 January") << QDate(today.year(), 1, 5) << QDate(today.year(), 1, 5);
+    QTest::newRow("5 March of last year") << QDate(today.year() - 1, 3, 5) << QDate(today.year() - 1, 3, 5);
 }
 
 void TestQuickPost::dateStaysInRange()
@@ -151,11 +151,11 @@ void TestQuickPost::postQuery()
 {
     fx->server().script(PostPath, TestServer::hold());
     postascore_quick *form = open();
-    const int year = QDate::currentDate().year();
+    const int year = QDate::currentDate().year() - 1;
     // A day past the end of February becomes its last day.
     form->setDatePlayed(year, 2, 31);
     QCOMPARE(form->DatePlayed(), QDate(year, 2, QDate(year, 2, 1).daysInMonth()));
-    form->setDatePlayed(year, 1, 5);
+    form->setDatePlayed(year, 3, 5);
     typeScore(form, "87");
 
     form->Step5();
@@ -165,12 +165,12 @@ void TestQuickPost::postQuery()
     const TestServer::Request sent = fx->server().requests().constFirst();
     QCOMPARE(sent.path, PostPath);
     QCOMPARE(sent.rawQuery, QString("flag=1&isMobile=1&authToken=tok%20stored%2B%26%3D&scoreID=0"
-                                    "&scorePlayDate=1%2F5%2F%1&scoreCourseID=3101&scoreTeeBoxScoreCardID=5512"
+                                    "&scorePlayDate=3%2F5%2F%1&scoreCourseID=3101&scoreTeeBoxScoreCardID=5512"
                                     "&scoreHolesPlayedID=4&scoreGross=87&scoreIsHoleByHole=0"
                                     "&scoreIsHandicapScore=1&scorePlayedWithClubMember=0&scorePlayTypeID=2")
                                 .arg(year));
     QCOMPARE(sent.value("authToken"), StoredToken);
-    QCOMPARE(sent.value("scorePlayDate"), QString("1/5/%1").arg(year));
+    QCOMPARE(sent.value("scorePlayDate"), QString("3/5/%1").arg(year));
 }
 
 void TestQuickPost::untouchedScoreSendsTheHint()

@@ -113,6 +113,17 @@ public:
 
     Q_INVOKABLE QString setting(const QString &name) const { return DAO().getUtilityType(name); }
 
+    // A member saved on the device, with a token from a sign-in earlier in
+    // this run when one is given.
+    Q_INVOKABLE void saveMember(int id, const QString &user, const QString &password,
+                                const QString &token = QString())
+    {
+        DAO dao;
+        dao.upd_AuthUser(id, user, password);
+        if (!token.isEmpty())
+            dao.upd_AuthToken(id, token);
+    }
+
     // Addresses of this scheme ("tel", "https") that the app opens are kept
     // here from now on instead of being handed to the platform.
     Q_INVOKABLE void catchUrls(const QString &scheme)
