@@ -99,4 +99,31 @@ AppTestCase {
         compare(asked[1].HandicapID, "881")
         compare(harness.requests("/golf-handicap/includes/fetch_score_hbh.asp").length, 1)
     }
+
+    function test_historyKeepsItsPlace() {
+        openApp()
+        var scores = []
+        for (var i = 0; i < 30; ++i)
+            scores.push({ ScoreID: String(8000 + i), ScoreGrossScore: String(80 + i % 10),
+                          ScorePlayDate: "9/" + (i + 1) + "/2026", ScoreIsHoleByHole: "False",
+                          ScoreIsHandicapScore: "True" })
+        harness.script("/golfers/includes/fetch_user_scores.asp", JSON.stringify({ Scores: scores }))
+        startApp()
+        app().stack.push("ScoringHistory", { IndividualID: 2104001, IsGeneral: 0 })
+        waitForView("ScoringHistoryView")
+        var list = viewItem("ResultList")
+        tryVerify(function() { return list.visible && list.count === 30 }, 5000, "the scores are listed")
+        verify(list.height < list.contentHeight, "a long history scrolls within its capped height")
+        list.contentY = 400
+        var chosen = list.indexAt(20, list.contentY + list.height / 2)
+        verify(chosen > 0, "a row further down is in view")
+        mouseClick(list.itemAtIndex(chosen))
+        waitForView("ScoreDetailsView")
+        windowItem("BackButton").clicked()
+        waitForView("ScoringHistoryView")
+        list = viewItem("ResultList")
+        tryCompare(list, "contentY", 400, 2000, "back from the details, the list is where it was")
+        compare(list.currentIndex, chosen)
+        compare(harness.requests("/golfers/includes/fetch_user_scores.asp").length, 1)
+    }
 }

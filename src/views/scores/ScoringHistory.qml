@@ -43,11 +43,19 @@ Item {
             highlightFollowsCurrentItem: false
             delegate: Scorelist {}
 
-            // Back on a retained screen: the list is where the member left it.
-            Component.onCompleted: {
+            // Back on a retained screen: the list is where the member left it,
+            // once it has its height and its rows (before that, the place would
+            // be clamped to a list of no size).
+            function restore() {
+                if (restored || height <= 0 || count === 0)
+                    return
+                forceLayout()
                 contentY = view.screen.ResultList.contentY
                 restored = true
             }
+            Component.onCompleted: restore()
+            onHeightChanged: restore()
+            onCountChanged: restore()
             onContentYChanged: if (restored) view.screen.ResultList.contentY = contentY
         }
 
