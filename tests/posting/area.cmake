@@ -9,3 +9,6 @@ foreach(case tst_quickpost tst_hbhpost)
   set_tests_properties(${case}_qml PROPERTIES LABELS qml TIMEOUT 120
     ENVIRONMENT "TZ=UTC;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen")
 endforeach()
+fairlink_test(tst_quickhbh_e2e e2e ${CMAKE_CURRENT_LIST_DIR}/tst_quickhbh_e2e.cpp)
+target_compile_definitions(tst_quickhbh_e2e PRIVATE FAIRLINK_DEVSERVER="$<TARGET_FILE:fairlink-devserver>")
+add_dependencies(tst_quickhbh_e2e fairlink-devserver)
