@@ -6,19 +6,12 @@
 #include "components/common/GolfFunctions.h"
 #include "V4.h"
 
-#include <QHash>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 enum TotalColumn { Out = 1, In = 2, Round = 3 };
-
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 // A flag of the card is set when it is "1" (a JSON true reads as "True").
 bool isSet(const QString &flag)
@@ -55,26 +48,33 @@ void setCell(ControlGroup *column, const char *row, const QString &text, const Q
     cell->setStyleName(styleName);
 }
 
-// What a column adds up to.
-struct Sums {
-    int par = 0;
-    int gross = 0;
-    int putts = 0;
-    int greens = 0;
-    int fairways = 0;
-
-    Sums &operator+=(const Sums &o)
-    {
-        par += o.par;
-        gross += o.gross;
-        putts += o.putts;
-        greens += o.greens;
-        fairways += o.fairways;
-        return *this;
-    }
-};
-
 } // namespace
+
+ScoreDetails::Sums &ScoreDetails::Sums::operator+=(const Sums &o)
+{
+    par += o.par;
+    gross += o.gross;
+    putts += o.putts;
+    greens += o.greens;
+    fairways += o.fairways;
+    return *this;
+}
+
+ScoreDetails::SpokenWords::SpokenWords(DAO &dao) : m_labels(dao) {}
+
+QString ScoreDetails::SpokenWords::operator()(const char *english) const
+{
+    const QString key = QLatin1String(english);
+    auto it = m_words.constFind(key);
+    if (it == m_words.constEnd())
+        it = m_words.insert(key, m_labels(key));
+    return *it;
+}
+
+QString ScoreDetails::SpokenWords::with(const char *english, const QString &value) const
+{
+    return (*this)(english) + QLatin1Char(' ') + value;
+}
 
 ScoreDetails::ScoreDetails(V4 &app, const Setup &setup)
     : Screen(app, setup), m_record(ScoreDetailsRecord::fromVariant(setup.record)),
@@ -199,99 +199,19 @@ void ScoreDetails::scorecardAnswer(const QString &answer)
 
 void ScoreDetails::drawScorecard(const QList<ScoreHoleDetail> &holes)
 {
-    // The same few words read out for every hole: each looked up once.
     DAO dao;
-    const Labels labels(dao);
-    QHash<QString, QString> words;
-    auto tr = [&](const QString &english) {
-        auto it = words.constFind(english);
-        if (it == words.constEnd())
-            it = words.insert(english, labels(english));
-        return *it;
-    };
-    const QString comma = QStringLiteral(", ");
+    const SpokenWords words(dao);
     Sums nines[2];
     bool played[2] = {false, false};
     bool anyPutts = false;
     bool anyFairways = false;
-
     for (const ScoreHoleDetail &hole : holes) {
-        ControlGroup *column = Holes(hole.number());
-        const std::optional<int> par = wholeNumber(hole.Par);
-        const std::optional<int> gross = wholeNumber(hole.Gross);
-        const std::optional<int> putts = wholeNumber(hole.Putts);
-        const bool puttsRecorded = putts && *putts > 0;
-        Sums sums;
-        sums.par = par.value_or(0);
-        sums.gross = gross.value_or(0);
-
-        setCell(column, "Hole", hole.HoleNumber, QStringLiteral("s_cell s_cell_hole"));
-        setCell(column, "Par", hole.Par, QStringLiteral("s_cell s_cell_par"));
-        setCell(column, "Gross", hole.Gross, grossClass(gross, par));
-        setCell(column, "Putts", hole.Putts, QStringLiteral("s_cell s_cell_putts"));
-        QStringList spoken{tr(QStringLiteral("hole")) + QLatin1Char(' ') + hole.HoleNumber,
-                           tr(QStringLiteral("par")) + QLatin1Char(' ') + hole.Par,
-                           tr(QStringLiteral("score")) + QLatin1Char(' ') + hole.Gross};
-
-        // The green was hit when the ball was on it in two shots under par.
-        if (puttsRecorded && gross && par) {
-            anyPutts = true;
-            sums.putts = *putts;
-            const bool hit = *gross - *putts <= *par - 2;
-            sums.greens = hit ? 1 : 0;
-            setCell(column, "Gir", hit ? QStringLiteral("Y") : QStringLiteral("N"),
-                    hit ? QStringLiteral("s_cell s_cell_gir s_cell_y") : QStringLiteral("s_cell s_cell_gir s_cell_n"));
-            spoken << tr(QStringLiteral("putts")) + QLatin1Char(' ') + hole.Putts
-                   << tr(hit ? QStringLiteral("green hit") : QStringLiteral("green missed"));
-        } else {
-            anyPutts = anyPutts || puttsRecorded;
-            if (puttsRecorded) {
-                sums.putts = *putts;
-                spoken << tr(QStringLiteral("putts")) + QLatin1Char(' ') + hole.Putts;
-            }
-            setCell(column, "Gir", QStringLiteral("-"), QStringLiteral("s_cell s_cell_gir"));
-        }
-
-        // The last flag that is set decides what the cell shows, and only a
-        // cell that shows a hit counts as a fairway hit.
-        setCell(column, "Fir", QString(), QStringLiteral("s_cell s_cell_fir"));
-        if (hasFairwayChance(hole.FirOpp)) {
-            anyFairways = true;
-            if (par != 3) {
-                const struct {
-                    const QString &flag;
-                    const char *text;
-                    const char *words;
-                } results[] = {{hole.Fir, "H", "fairway hit"},
-                               {hole.FirMiss, "M", "fairway missed"},
-                               {hole.FirMissR, "RT", "fairway missed right"},
-                               {hole.FirMissL, "LT", "fairway missed left"},
-                               {hole.FirMissS, "SH", "tee shot short"},
-                               {hole.FirMissLN, "LN", "tee shot long"}};
-                const char *shown = nullptr;
-                const char *words = nullptr;
-                for (const auto &result : results) {
-                    if (isSet(result.flag)) {
-                        shown = result.text;
-                        words = result.words;
-                    }
-                }
-                if (shown) {
-                    const bool hit = qstrcmp(shown, "H") == 0;
-                    sums.fairways = hit ? 1 : 0;
-                    setCell(column, "Fir", QLatin1String(shown),
-                            hit ? QStringLiteral("s_cell s_cell_fir s_cell_y")
-                                : QStringLiteral("s_cell s_cell_fir s_cell_n"));
-                    spoken << tr(QLatin1String(words));
-                }
-            }
-        }
-        column->control(QStringLiteral("Spoken"))->setText(spoken.join(comma));
-        column->setVisible(true);
-
+        const DrawnHole drawn = drawHole(hole, words);
         const int nine = hole.number() <= 9 ? 0 : 1;
-        nines[nine] += sums;
+        nines[nine] += drawn.sums;
         played[nine] = true;
+        anyPutts = anyPutts || drawn.putts;
+        anyFairways = anyFairways || drawn.fairways;
     }
 
     if (anyPutts) {
@@ -304,32 +224,98 @@ void ScoreDetails::drawScorecard(const QList<ScoreHoleDetail> &holes)
 
     Sums round = nines[0];
     round += nines[1];
-    auto total = [&](int which, const char *caption, const char *words, const Sums &sums) {
-        ControlGroup *column = Totals(which);
-        const QString cell = QStringLiteral("s_cell s_cell_in");
-        setCell(column, "Hole", QLatin1String(caption), cell);
-        setCell(column, "Par", QString::number(sums.par), cell);
-        setCell(column, "Gross", QString::number(sums.gross), cell);
-        setCell(column, "Putts", QString::number(sums.putts), cell);
-        setCell(column, "Gir", QString::number(sums.greens), cell);
-        setCell(column, "Fir", QString::number(sums.fairways), cell);
-        QStringList spoken{tr(QLatin1String(words)),
-                           tr(QStringLiteral("par")) + QLatin1Char(' ') + QString::number(sums.par),
-                           tr(QStringLiteral("score")) + QLatin1Char(' ') + QString::number(sums.gross)};
-        if (anyPutts)
-            spoken << tr(QStringLiteral("putts")) + QLatin1Char(' ') + QString::number(sums.putts)
-                   << tr(QStringLiteral("greens hit")) + QLatin1Char(' ') + QString::number(sums.greens);
-        if (anyFairways)
-            spoken << tr(QStringLiteral("fairways hit")) + QLatin1Char(' ') + QString::number(sums.fairways);
-        column->control(QStringLiteral("Spoken"))->setText(spoken.join(comma));
-        column->setVisible(true);
-    };
     if (played[0])
-        total(Out, "OUT", "front nine", nines[0]);
+        drawTotal(Out, "OUT", "front nine", nines[0], words);
     if (played[1])
-        total(In, "IN", "back nine", nines[1]);
+        drawTotal(In, "IN", "back nine", nines[1], words);
     if (played[0] && played[1])
-        total(Round, "TOT", "round", round);
+        drawTotal(Round, "TOT", "round", round, words);
+}
+
+ScoreDetails::DrawnHole ScoreDetails::drawHole(const ScoreHoleDetail &hole, const SpokenWords &tr)
+{
+    ControlGroup *column = Holes(hole.number());
+    const std::optional<int> par = cardNumber(hole.Par);
+    const std::optional<int> gross = cardNumber(hole.Gross);
+    const std::optional<int> putts = cardNumber(hole.Putts);
+    DrawnHole drawn;
+    drawn.putts = putts && *putts > 0;
+    drawn.sums.par = par.value_or(0);
+    drawn.sums.gross = gross.value_or(0);
+
+    setCell(column, "Hole", hole.HoleNumber, QStringLiteral("s_cell s_cell_hole"));
+    setCell(column, "Par", hole.Par, QStringLiteral("s_cell s_cell_par"));
+    setCell(column, "Gross", hole.Gross, grossClass(gross, par));
+    setCell(column, "Putts", hole.Putts, QStringLiteral("s_cell s_cell_putts"));
+    QStringList spoken{tr.with("hole", hole.HoleNumber), tr.with("par", hole.Par), tr.with("score", hole.Gross)};
+
+    // The green was hit when the ball was on it in two shots under par.
+    setCell(column, "Gir", QStringLiteral("-"), QStringLiteral("s_cell s_cell_gir"));
+    if (drawn.putts) {
+        drawn.sums.putts = *putts;
+        spoken << tr.with("putts", hole.Putts);
+        if (gross && par) {
+            const bool hit = *gross - *putts <= *par - 2;
+            drawn.sums.greens = hit ? 1 : 0;
+            setCell(column, "Gir", hit ? QStringLiteral("Y") : QStringLiteral("N"),
+                    hit ? QStringLiteral("s_cell s_cell_gir s_cell_y") : QStringLiteral("s_cell s_cell_gir s_cell_n"));
+            spoken << tr(hit ? "green hit" : "green missed");
+        }
+    }
+
+    // The last flag that is set decides what the cell shows, and only a cell
+    // that shows a hit counts as a fairway hit. A par 3 has no fairway.
+    setCell(column, "Fir", QString(), QStringLiteral("s_cell s_cell_fir"));
+    drawn.fairways = hasFairwayChance(hole.FirOpp);
+    if (drawn.fairways && par != 3) {
+        const struct {
+            const QString &flag;
+            const char *text;
+            const char *words;
+        } results[] = {{hole.Fir, "H", "fairway hit"},
+                       {hole.FirMiss, "M", "fairway missed"},
+                       {hole.FirMissR, "RT", "fairway missed right"},
+                       {hole.FirMissL, "LT", "fairway missed left"},
+                       {hole.FirMissS, "SH", "tee shot short"},
+                       {hole.FirMissLN, "LN", "tee shot long"}};
+        const auto *shown = std::end(results);
+        for (const auto *result = std::begin(results); result != std::end(results); ++result) {
+            if (isSet(result->flag))
+                shown = result;
+        }
+        if (shown != std::end(results)) {
+            const bool hit = shown == std::begin(results);
+            drawn.sums.fairways = hit ? 1 : 0;
+            setCell(column, "Fir", QLatin1String(shown->text),
+                    hit ? QStringLiteral("s_cell s_cell_fir s_cell_y") : QStringLiteral("s_cell s_cell_fir s_cell_n"));
+            spoken << tr(shown->words);
+        }
+    }
+    column->control(QStringLiteral("Spoken"))->setText(spoken.join(QStringLiteral(", ")));
+    column->setVisible(true);
+    return drawn;
+}
+
+void ScoreDetails::drawTotal(int which, const char *caption, const char *words, const Sums &sums,
+                             const SpokenWords &tr)
+{
+    ControlGroup *column = Totals(which);
+    const QString cell = QStringLiteral("s_cell s_cell_in");
+    setCell(column, "Hole", QLatin1String(caption), cell);
+    setCell(column, "Par", QString::number(sums.par), cell);
+    setCell(column, "Gross", QString::number(sums.gross), cell);
+    setCell(column, "Putts", QString::number(sums.putts), cell);
+    setCell(column, "Gir", QString::number(sums.greens), cell);
+    setCell(column, "Fir", QString::number(sums.fairways), cell);
+    QStringList spoken{tr(words), tr.with("par", QString::number(sums.par)),
+                       tr.with("score", QString::number(sums.gross))};
+    if (m_R_Putts.visible())
+        spoken << tr.with("putts", QString::number(sums.putts))
+               << tr.with("greens hit", QString::number(sums.greens));
+    if (m_R_Fir.visible())
+        spoken << tr.with("fairways hit", QString::number(sums.fairways));
+    column->control(QStringLiteral("Spoken"))->setText(spoken.join(QStringLiteral(", ")));
+    column->setVisible(true);
 }
 
 QVariantList ScoreDetails::columnList() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QtQmlIntegration>
 
 #include "components/ServerRequest.h"
@@ -65,10 +66,44 @@ public:
     const ScoreDetailsRecord &detailsRecord() const { return m_record; }
 
 private:
+    // What a column adds up to.
+    struct Sums {
+        int par = 0;
+        int gross = 0;
+        int putts = 0;
+        int greens = 0;
+        int fairways = 0;
+        Sums &operator+=(const Sums &o);
+    };
+    // What one hole gave the card: its figures, and whether it recorded
+    // putts and fairway results.
+    struct DrawnHole {
+        Sums sums;
+        bool putts = false;
+        bool fairways = false;
+    };
+    // The words a screen reader reads out for the card, each looked up once
+    // however many cells use it.
+    class SpokenWords
+    {
+    public:
+        explicit SpokenWords(DAO &dao);
+        QString operator()(const char *english) const;
+        // "hole 7", "par 4".
+        QString with(const char *english, const QString &value) const;
+
+    private:
+        Labels m_labels;
+        mutable QHash<QString, QString> m_words;
+    };
+
     void showSummary();
     void loadScorecard();
     void scorecardAnswer(const QString &answer);
     void drawScorecard(const QList<ScoreHoleDetail> &holes);
+    DrawnHole drawHole(const ScoreHoleDetail &hole, const SpokenWords &words);
+    void drawTotal(int which, const char *caption, const char *words, const Sums &sums,
+                   const SpokenWords &tr);
     void showOptionalRows();
 
     ScoreDetailsRecord m_record;

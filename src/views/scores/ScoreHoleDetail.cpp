@@ -4,20 +4,16 @@
 
 #include <algorithm>
 
-namespace {
-
-std::optional<int> wholeNumber(const QString &text)
+std::optional<int> cardNumber(const QString &text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-} // namespace
-
 int ScoreHoleDetail::number() const
 {
-    return wholeNumber(HoleNumber).value_or(0);
+    return cardNumber(HoleNumber).value_or(0);
 }
 
 std::optional<ScoreHoleDetail> ScoreHoleDetail::fromJson(const QJsonObject &json)
@@ -26,7 +22,7 @@ std::optional<ScoreHoleDetail> ScoreHoleDetail::fromJson(const QJsonObject &json
     ScoreHoleDetail hole{t("HoleNumber"), t("Par"),      t("Gross"),    t("Putts"),
                          t("FirOpp"),     t("Fir"),      t("FirMiss"),  t("FirMissR"),
                          t("FirMissL"),   t("FirMissS"), t("FirMissLN")};
-    const std::optional<int> number = wholeNumber(hole.HoleNumber);
+    const std::optional<int> number = cardNumber(hole.HoleNumber);
     if (!number || *number < 1 || *number > 18)
         return std::nullopt;
     hole.HoleNumber = QString::number(*number);

@@ -29,6 +29,9 @@ struct ScoreHoleDetail {
     static std::optional<ScoreHoleDetail> fromJson(const QJsonObject &json);
 };
 
+// A number of the card ("4", " 4"); nothing for a text that is not a whole number.
+std::optional<int> cardNumber(const QString &text);
+
 // The holes of a card that can be drawn: each numbered hole once (the first
 // time it comes), in hole order, so a card sent out of order, with a hole
 // twice or with more than eighteen entries still draws as a card.
