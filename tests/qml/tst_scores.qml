@@ -86,7 +86,8 @@ AppTestCase {
         waitForView("GolferRevisionView")
         tryVerify(function() { return findChild(currentView(), "revisionlist_1") !== null }, 5000, "the revisions are listed")
         compare(viewItem("revisionlist_1").Accessible.name, "12/15/2026, 6.8")
-        tap(viewItem("revisionlist_1"))
+        // A screen reader's Press opens the revision as a tap does.
+        viewItem("revisionlist_1").Accessible.pressAction()
 
         waitForView("ScoringHistoryView")
         compare(viewItem("l_pagetitle").control.text, "Revision: 12/15/2026 (6.8)")

@@ -21,6 +21,8 @@ ItemDelegate {
     Accessible.name: spoken
     // A tap selects the row in the screen's list, which opens its scores.
     onClicked: if (ListView.view) ListView.view.model.select(index)
+    // A list row offers a screen reader no Press of its own; this one does.
+    Accessible.onPressAction: row.clicked()
 
     contentItem: RowLayout {
         spacing: 8

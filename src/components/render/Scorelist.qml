@@ -35,6 +35,8 @@ ItemDelegate {
     Accessible.name: spoken
     // A tap selects the row in the screen's list, which opens the score.
     onClicked: if (ListView.view) ListView.view.model.select(index)
+    // A list row offers a screen reader no Press of its own; this one does.
+    Accessible.onPressAction: row.clicked()
 
     contentItem: GridLayout {
         columns: 4
