@@ -71,6 +71,8 @@ private slots:
     void rowsForTheHolesPlayed_data();
     void rowsForTheHolesPlayed();
     void postWaitsForTheRows();
+    void postWaitsForTheSignInToo();
+    void rowsInFrench();
     void builtAfreshWhenUncovered();
     void steps_data();
     void steps();
@@ -85,7 +87,7 @@ private slots:
     void lostAnswerIsSentOnce();
 
 private:
-    postascore_hbh *open(const QString &holeType, const TestServer::Answer &card);
+    postascore_hbh *open(const QString &holeType, const TestServer::Answer &card, bool withToken = true);
     static QString score(postascore_hbh *form, int hole)
     {
         return form->HBH_HoleGroup(hole)->control("Score")->text();
@@ -104,10 +106,10 @@ void TestHbhPost::cleanup()
     fx.reset();
 }
 
-postascore_hbh *TestHbhPost::open(const QString &holeType, const TestServer::Answer &card)
+postascore_hbh *TestHbhPost::open(const QString &holeType, const TestServer::Answer &card, bool withToken)
 {
     fx->server().script(ScorecardPath, card);
-    saveMember(*fx, true);
+    saveMember(*fx, withToken);
     fx->app().start();
     fx->stack()->push(QStringLiteral("postascore_hbh"), context(holeType, QStringLiteral("1")).toVariant());
     return fx->top<postascore_hbh>();
@@ -172,6 +174,44 @@ void TestHbhPost::postWaitsForTheRows()
     QTest::qWait(50);
     QVERIFY(fx->server().requestsTo(PostPath).isEmpty());
     QCOMPARE(score(form, 1), QString());
+}
+
+void TestHbhPost::postWaitsForTheSignInToo()
+{
+    // No token yet: the scorecard comes first, the sign-in later; each answer
+    // goes to the step that asked for it.
+    fx->server().script(ScreenFixture::SignInPath, TestServer::reply(ScreenFixture::signedIn(), 200, 300));
+    fx->server().script(ScreenFixture::DetailsPath, TestServer::reply(ScreenFixture::details()));
+    fx->server().script(ScreenFixture::CoursesPath, TestServer::reply(R"({"Results":[]})"));
+    fx->server().script(PostPath, TestServer::hold());
+    postascore_hbh *form = open("2", TestServer::reply(scorecard()), false);
+    QTRY_VERIFY(form->rowsBuilt());
+    QVERIFY(!form->b_post()->enabled());
+    form->Step5();
+    QTRY_VERIFY(form->b_post()->enabled());
+    QVERIFY(fx->server().requestsTo(PostPath).isEmpty());
+    QCOMPARE(form->TScore()->text(), QString("36"));
+
+    form->Step5();
+    QTRY_COMPARE(fx->server().requestsTo(PostPath).size(), 1);
+    QCOMPARE(fx->server().requestsTo(PostPath).constFirst().value("authToken"), QString("tok-123"));
+    QCOMPARE(fx->server().requestsTo(ScorecardPath).size(), 1);
+}
+
+void TestHbhPost::rowsInFrench()
+{
+    fx->setSetting("DefaultLanguage", "fr");
+    fx->setTranslation("Hole", "Trou");
+    fx->setTranslation("par", "normale");
+    fx->setTranslation("score", "pointage");
+    fx->setTranslation("Up", "Plus");
+    postascore_hbh *form = open("4", TestServer::reply(scorecard()));
+    QTRY_VERIFY(form->rowsBuilt());
+    ControlGroup *seventh = form->HBH_HoleGroup(7);
+    QCOMPARE(seventh->control("Hole")->text(), QString("Trou 7"));
+    QCOMPARE(seventh->control("Up")->text(), QString("Plus"));
+    form->updateHoleScore(7, 1);
+    QCOMPARE(seventh->control("Summary")->text(), QString("Trou 7, normale 3, pointage 4"));
 }
 
 void TestHbhPost::builtAfreshWhenUncovered()

@@ -12,10 +12,8 @@ AppTestCase {
     readonly property var pars: [4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 5, 4, 4, 4, 3, 5, 4]
 
     function scorecard() {
-        var holes = []
-        for (var i = 0; i < 18; ++i)
-            holes.push({ HoleNumber: String(i + 1), HolePar: String(pars[i]), HoleYardage: String(310 + 10 * i) })
-        return JSON.stringify({ Holes: holes })
+        return JSON.stringify({ Holes: pars.map((par, i) => (
+            { HoleNumber: String(i + 1), HolePar: String(par), HoleYardage: String(310 + 10 * i) })) })
     }
 
     function openForm(holeType) {
