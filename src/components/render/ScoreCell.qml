@@ -19,7 +19,7 @@ Rectangle {
     }
 
     visible: control.visible
-    implicitWidth: 34
+    implicitWidth: 30
     implicitHeight: 28
     border.width: 1
     border.color: Theme.rule

@@ -84,7 +84,7 @@ Item {
                                 required property Control modelData
                                 objectName: modelData.objectName
                                 visible: modelData.visible
-                                width: 62
+                                width: 56
                                 height: 28
                                 color: Theme.rowTint2
                                 border.width: 1
