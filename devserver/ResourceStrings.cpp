@@ -85,6 +85,9 @@ constexpr Pair Pairs[] = {
     {"Phone", "Téléphone"},
     {"Select a Course Slope", "Choisissez l'indice de difficulté du parcours"},
     {"Enter Your Handicap", "Entrez votre handicap"},
+    {"Course Handicap", "Handicap de parcours"},
+    {"This course is not part of the association: scores cannot be posted here.",
+     "Ce parcours ne fait pas partie de l'association : aucun pointage ne peut y être inscrit."},
     // Posting
     {"18 Holes", "18 trous"},
     {"Front 9", "9 premiers"},
