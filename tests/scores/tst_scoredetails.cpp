@@ -106,9 +106,7 @@ private slots:
     void summary();
     void noCardWithoutHoleByHole_data();
     void noCardWithoutHoleByHole();
-    void grossClasses_data();
     void grossClasses();
-    void greens_data();
     void greens();
     void noPuttsKeepsPuttsAndGreensHidden();
     void fairways();
@@ -212,64 +210,61 @@ void TestScoreDetails::noCardWithoutHoleByHole()
     QVERIFY(!screen->busySpin()->visible());
 }
 
-void TestScoreDetails::grossClasses_data()
-{
-    QTest::addColumn<int>("par");
-    QTest::addColumn<int>("gross");
-    QTest::addColumn<QString>("classes");
-    QTest::newRow("par 5, 2: three under") << 5 << 2 << "s_cell s_cell_gross s_eagle2";
-    QTest::newRow("par 4, 2") << 4 << 2 << "s_cell s_cell_gross s_eagle";
-    QTest::newRow("par 4, 3") << 4 << 3 << "s_cell s_cell_gross s_birdie";
-    QTest::newRow("par 4, 4") << 4 << 4 << "s_cell s_cell_gross s_par";
-    QTest::newRow("par 4, 5") << 4 << 5 << "s_cell s_cell_gross s_bogey";
-    QTest::newRow("par 4, 6") << 4 << 6 << "s_cell s_cell_gross s_double";
-    QTest::newRow("par 3, 6") << 3 << 6 << "s_cell s_cell_gross s_other";
-    QTest::newRow("par 3, 9") << 3 << 9 << "s_cell s_cell_gross s_other";
-}
-
 void TestScoreDetails::grossClasses()
 {
-    QFETCH(int, par);
-    QFETCH(int, gross);
-    QFETCH(QString, classes);
-    ScoreDetails *screen = open(record(), card({hole(1, par, gross)}));
+    // One card, a hole for each case: par, strokes and the class the score cell takes.
+    const struct {
+        int par;
+        int gross;
+        const char *classes;
+    } cases[] = {{5, 2, "s_cell s_cell_gross s_eagle2"}, {4, 2, "s_cell s_cell_gross s_eagle"},
+                 {4, 3, "s_cell s_cell_gross s_birdie"}, {4, 4, "s_cell s_cell_gross s_par"},
+                 {4, 5, "s_cell s_cell_gross s_bogey"},  {4, 6, "s_cell s_cell_gross s_double"},
+                 {3, 6, "s_cell s_cell_gross s_other"},  {3, 9, "s_cell s_cell_gross s_other"},
+                 {5, 1, "s_cell s_cell_gross s_eagle2"}};
+    QJsonArray list;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        list.append(hole(i + 1, cases[i].par, cases[i].gross));
+    ScoreDetails *screen = open(record(), card(list));
     QVERIFY(screen);
-    QCOMPARE(cell(screen, 1, "Gross"), QString::number(gross));
-    QCOMPARE(cellClass(screen, 1, "Gross"), classes);
-    QCOMPARE(cellClass(screen, 1, "Hole"), QString("s_cell s_cell_hole"));
-    QCOMPARE(cellClass(screen, 1, "Par"), QString("s_cell s_cell_par"));
-}
-
-void TestScoreDetails::greens_data()
-{
-    QTest::addColumn<int>("gross");
-    QTest::addColumn<int>("putts");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("classes");
-    QTest::newRow("4 with 2 putts") << 4 << 2 << "Y" << "s_cell s_cell_gir s_cell_y";
-    QTest::newRow("5 with 3 putts") << 5 << 3 << "Y" << "s_cell s_cell_gir s_cell_y";
-    QTest::newRow("4 with 1 putt") << 4 << 1 << "N" << "s_cell s_cell_gir s_cell_n";
-    QTest::newRow("6 with 2 putts") << 6 << 2 << "N" << "s_cell s_cell_gir s_cell_n";
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const int n = i + 1;
+        QCOMPARE(cell(screen, n, "Gross"), QString::number(cases[i].gross));
+        QCOMPARE(cellClass(screen, n, "Gross"), QString(cases[i].classes));
+        QCOMPARE(cellClass(screen, n, "Hole"), QString("s_cell s_cell_hole"));
+        QCOMPARE(cellClass(screen, n, "Par"), QString("s_cell s_cell_par"));
+    }
 }
 
 void TestScoreDetails::greens()
 {
-    QFETCH(int, gross);
-    QFETCH(int, putts);
-    QFETCH(QString, text);
-    QFETCH(QString, classes);
-    // Hole 2 has no putts recorded.
-    ScoreDetails *screen = open(record(), card({hole(1, 4, gross, putts), hole(2, 4, 4, 0)}));
+    // Par 4 holes: strokes, putts, and what the greens cell shows. The last
+    // hole has no putts recorded.
+    const struct {
+        int gross;
+        int putts;
+        const char *text;
+        const char *classes;
+    } cases[] = {{4, 2, "Y", "s_cell s_cell_gir s_cell_y"}, {5, 3, "Y", "s_cell s_cell_gir s_cell_y"},
+                 {4, 1, "N", "s_cell s_cell_gir s_cell_n"}, {6, 2, "N", "s_cell s_cell_gir s_cell_n"},
+                 {3, 1, "Y", "s_cell s_cell_gir s_cell_y"}, {4, 0, "-", "s_cell s_cell_gir"}};
+    QJsonArray list;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        list.append(hole(i + 1, 4, cases[i].gross, cases[i].putts));
+    ScoreDetails *screen = open(record(), card(list));
     QVERIFY(screen);
     QVERIFY(screen->R_Putts()->visible());
     QVERIFY(screen->R_Gir()->visible());
-    QCOMPARE(cell(screen, 1, "Gir"), text);
-    QCOMPARE(cellClass(screen, 1, "Gir"), classes);
-    QCOMPARE(cell(screen, 1, "Putts"), QString::number(putts));
-    QCOMPARE(cellClass(screen, 1, "Putts"), QString("s_cell s_cell_putts"));
-    QCOMPARE(cell(screen, 2, "Gir"), QString("-"));
-    QCOMPARE(cellClass(screen, 2, "Gir"), QString("s_cell s_cell_gir"));
-    QVERIFY(screen->Holes(1)->control("Putts")->visible());
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const int n = i + 1;
+        QCOMPARE(cell(screen, n, "Gir"), QString(cases[i].text));
+        QCOMPARE(cellClass(screen, n, "Gir"), QString(cases[i].classes));
+        QCOMPARE(cell(screen, n, "Putts"), QString::number(cases[i].putts));
+        QCOMPARE(cellClass(screen, n, "Putts"), QString("s_cell s_cell_putts"));
+        QVERIFY(screen->Holes(n)->control("Putts")->visible());
+    }
+    // 9 putts, three greens hit.
+    QCOMPARE(total(screen, 1), (QStringList{"OUT", "24", "26", "9", "3", "0"}));
 }
 
 void TestScoreDetails::noPuttsKeepsPuttsAndGreensHidden()
