@@ -59,6 +59,7 @@ private slots:
     void request();
     void rowsForTheHolesPlayed_data();
     void rowsForTheHolesPlayed();
+    void rowCaptionsInTheMembersLanguage();
     void noTees_data();
     void noTees();
     void faults_data();
@@ -166,6 +167,20 @@ void TestTees::rowsForTheHolesPlayed()
     QCOMPARE(shown(screen, 0), blue);
     QCOMPARE(shown(screen, 1), red);
     QVERIFY(fx->alerts().isEmpty());
+}
+
+void TestTees::rowCaptionsInTheMembersLanguage()
+{
+    fx->setTranslation("Par", "Normale");
+    fx->setTranslation("Select a Tee", "Choisir un départ");
+    fx->setSetting("DefaultLanguage", "fr");
+    postascore_3 *screen = openAnswered(kTwoTees);
+    QVERIFY(screen);
+    QCOMPARE(screen->l_step()->text(), QString("3: Choisir un départ"));
+    const QVariantMap captions = screen->rowCaptions();
+    QCOMPARE(captions.value("par").toString(), QString("Normale"));
+    QCOMPARE(captions.value("slope").toString(), QString("Slope")); // no translation stored
+    QCOMPARE(captions.value("rating").toString(), QString("Rating"));
 }
 
 void TestTees::noTees_data()

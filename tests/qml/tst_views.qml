@@ -42,6 +42,8 @@ AppTestCase {
             { tag: "settings, saved member", member: true, screen: "Settings" },
             { tag: "registration", member: false, screen: "Register" },
             { tag: "course details", member: false, screen: "CourseDetails" },
+            { tag: "holes played", member: true, screen: "postascore_2", view: "PostHolesView" },
+            { tag: "tee selection", member: true, screen: "postascore_3", view: "PostTeeView" },
         ]
     }
 
@@ -53,7 +55,7 @@ AppTestCase {
             signIn()
         if (data.screen !== "") {
             app().stack.push(data.screen)
-            waitForView(data.screen + "View")
+            waitForView(data.view !== undefined ? data.view : data.screen + "View")
         }
         var screen = app().stack.current
         var view = currentView()

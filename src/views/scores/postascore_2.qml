@@ -11,6 +11,8 @@ Item {
     required property PostHolesScreen screen
     objectName: "PostHolesView"
 
+    Busy { control: view.screen.BusySpin }
+
     ScrollView {
         id: body
         objectName: "MainBody"

@@ -32,9 +32,10 @@ void postascore_3::displayLabels()
             choices << choice;
     }
     m_l_choices.setText(choices.join(QStringLiteral(" \u00b7 ")));
-    m_l_par.setText(tr(QStringLiteral("Par")));
-    m_l_slope.setText(tr(QStringLiteral("Slope")));
-    m_l_rating.setText(tr(QStringLiteral("Rating")));
+    m_rowCaptions = {{QStringLiteral("par"), tr(QStringLiteral("Par"))},
+                     {QStringLiteral("slope"), tr(QStringLiteral("Slope"))},
+                     {QStringLiteral("rating"), tr(QStringLiteral("Rating"))}};
+    emit rowCaptionsChanged();
 }
 
 void postascore_3::requestTees()

@@ -22,11 +22,9 @@ class postascore_3 : public Screen
     SCREEN_CONTROL(l_choices)
     SCREEN_CONTROL(l_step)
     SCREEN_CONTROL(l_message)
-    // The captions of a tee row's figures.
-    SCREEN_CONTROL(l_par)
-    SCREEN_CONTROL(l_slope)
-    SCREEN_CONTROL(l_rating)
     SCREEN_RESULT_LIST(TeeRecord, TeeList)
+    // The captions of a tee row's figures, in the member's language: par, slope, rating.
+    Q_PROPERTY(QVariantMap rowCaptions READ rowCaptions NOTIFY rowCaptionsChanged)
 
 public:
     postascore_3(V4 &app, const Setup &setup);
@@ -35,6 +33,10 @@ public:
     void displayLabels();
 
     const PostScoreContext &context() const { return m_context; }
+    QVariantMap rowCaptions() const { return m_rowCaptions; }
+
+signals:
+    void rowCaptionsChanged();
 
 private:
     void requestTees();
@@ -44,5 +46,6 @@ private:
     DAO DataObj;
     ServerRequest JSONRequest;
     PostScoreContext m_context;
+    QVariantMap m_rowCaptions;
     bool m_teesRequested = false;
 };

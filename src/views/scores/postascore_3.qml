@@ -46,8 +46,7 @@ Item {
         ListView {
             objectName: "TeeList"
             // What each row shows before its figures.
-            readonly property var captions: ({ par: view.screen.l_par.text, slope: view.screen.l_slope.text,
-                                               rating: view.screen.l_rating.text })
+            readonly property var captions: view.screen.rowCaptions
             Accessible.role: Accessible.List
             Accessible.name: view.screen.l_step.text
             model: view.screen.TeeList
