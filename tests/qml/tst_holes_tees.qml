@@ -3,7 +3,7 @@ import QtTest
 import Fairlink
 
 // Posting a round on the views: the holes played, then the course's tees with
-// the figures of the holes played.
+// the figures of the holes played, then a tap on a tee.
 AppTestCase {
     name: "HolesAndTees"
 
@@ -25,11 +25,20 @@ AppTestCase {
         return view
     }
 
-    function test_backNineTees() {
-        openHoles({ DefaultScorePostType: "1" })
+    function test_backNineTees_data() {
+        return [
+            { tag: "hole by hole", stored: "1", caption: "Hole by Hole", name: "Hole By Hole",
+              form: "postascore_hbh", formView: "PostAScoreHbhView" },
+            { tag: "quick", stored: "2", caption: "Quick Post", name: "Quick Post",
+              form: "postascore_quick", formView: "PostAScoreQuickView" },
+        ]
+    }
+
+    function test_backNineTees(data) {
+        openHoles({ DefaultScorePostType: data.stored })
         compare(windowItem("ScreenTitle").text, "Post a Score")
         compare(viewItem("l_coursename").text, "Baker's Run")
-        compare(viewItem("l_posttype").text, "2: Hole by Hole")
+        compare(viewItem("l_posttype").text, "2: " + data.caption)
         var buttons = ["b_18holes", "b_front9", "b_back9"]
         var captions = ["18 Holes", "Front 9", "Back 9"]
         for (var i = 0; i < buttons.length; ++i) {
@@ -41,7 +50,7 @@ AppTestCase {
 
         tap(viewItem("b_back9"))
         waitForView("PostTeeView")
-        compare(viewItem("l_choices").text, "Back 9 \u00b7 Hole By Hole")
+        compare(viewItem("l_choices").text, "Back 9 \u00b7 " + data.name)
         tryVerify(function() { return findChild(currentView(), "teelist_2") !== null }, 5000, "the tees are listed")
         var sent = harness.requests(teesPath)
         compare(sent.length, 1)
@@ -53,9 +62,12 @@ AppTestCase {
         compare(red.Accessible.name, "Red, Par 36, Slope 120, Rating 34.8")
         verify(red.height >= 48)
 
-        // The row belongs to the screen's list, where its tap selects the tee;
-        // the screen tests check the form that opens.
-        compare(red.list.model, app().stack.current.TeeList)
+        tap(red)
+        waitForView(data.formView)
+        compare(app().stack.current.name, data.form)
+        compare(app().stack.current.record.TeeID, "777")
+        compare(app().stack.current.record.TeeName, "Red")
+        compare(app().stack.current.record.HoleTypeID, "3")
     }
 
     function test_noTeesShowsTheMessage() {
