@@ -59,7 +59,7 @@ private slots:
     void request();
     void rowsForTheHolesPlayed_data();
     void rowsForTheHolesPlayed();
-    void rowCaptionsInTheMembersLanguage();
+    void labelsInTheMembersLanguage();
     void noTees_data();
     void noTees();
     void faults_data();
@@ -169,14 +169,16 @@ void TestTees::rowsForTheHolesPlayed()
     QVERIFY(fx->alerts().isEmpty());
 }
 
-void TestTees::rowCaptionsInTheMembersLanguage()
+void TestTees::labelsInTheMembersLanguage()
 {
     fx->setTranslation("Par", "Normale");
     fx->setTranslation("Select a Tee", "Choisir un départ");
+    fx->setTranslation("Quick Post", "Saisie rapide");
     fx->setSetting("DefaultLanguage", "fr");
     postascore_3 *screen = openAnswered(kTwoTees);
     QVERIFY(screen);
     QCOMPARE(screen->l_step()->text(), QString("3: Choisir un départ"));
+    QCOMPARE(screen->l_choices()->text(), QString("Back 9 \u00b7 Saisie rapide"));
     const QVariantMap captions = screen->rowCaptions();
     QCOMPARE(captions.value("par").toString(), QString("Normale"));
     QCOMPARE(captions.value("slope").toString(), QString("Slope")); // no translation stored

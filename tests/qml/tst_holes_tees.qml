@@ -27,9 +27,9 @@ AppTestCase {
 
     function test_backNineTees_data() {
         return [
-            { tag: "hole by hole", stored: "1", caption: "Hole by Hole", name: "Hole By Hole",
+            { tag: "hole by hole", stored: "1", caption: "Hole by Hole",
               form: "postascore_hbh", formView: "PostAScoreHbhView" },
-            { tag: "quick", stored: "2", caption: "Quick Post", name: "Quick Post",
+            { tag: "quick", stored: "2", caption: "Quick Post",
               form: "postascore_quick", formView: "PostAScoreQuickView" },
         ]
     }
@@ -50,7 +50,7 @@ AppTestCase {
 
         tap(viewItem("b_back9"))
         waitForView("PostTeeView")
-        compare(viewItem("l_choices").text, "Back 9 \u00b7 " + data.name)
+        compare(viewItem("l_choices").text, "Back 9 \u00b7 " + data.caption)
         tryVerify(function() { return findChild(currentView(), "teelist_2") !== null }, 5000, "the tees are listed")
         var sent = harness.requests(teesPath)
         compare(sent.length, 1)

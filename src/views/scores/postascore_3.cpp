@@ -25,12 +25,14 @@ void postascore_3::displayLabels()
     const Labels tr(DataObj);
     m_l_step.setText(QStringLiteral("3: ") + tr(QStringLiteral("Select a Tee")));
     m_l_coursename.setText(m_context.CourseName);
-    // The holes played as chosen, then the posting form (whose name is not translated).
+    // The holes played as chosen, then the form a tap on a tee opens, in the
+    // member's language (the post type's own name is not translated).
     QStringList choices;
-    for (const QString &choice : {m_context.HoleTypeName, m_context.PostTypeName}) {
-        if (!choice.isEmpty())
-            choices << choice;
-    }
+    if (!m_context.HoleTypeName.isEmpty())
+        choices << m_context.HoleTypeName;
+    if (!m_context.PostTypeID.isEmpty())
+        choices << tr(m_context.PostTypeID == QLatin1String("1") ? QStringLiteral("Hole by Hole")
+                                                                 : QStringLiteral("Quick Post"));
     m_l_choices.setText(choices.join(QStringLiteral(" \u00b7 ")));
     m_rowCaptions = {{QStringLiteral("par"), tr(QStringLiteral("Par"))},
                      {QStringLiteral("slope"), tr(QStringLiteral("Slope"))},
