@@ -29,8 +29,8 @@ ApplicationWindow {
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
+            anchors.leftMargin: 2
+            anchors.rightMargin: 2
             spacing: 4
 
             // The navigation area: the screen's own back button, or the app's.
@@ -41,7 +41,9 @@ ApplicationWindow {
                                                    ? window.currentScreen.BackButton : app.NavigationBack
                 visible: control.visible
                 text: control.text
-                Accessible.name: qsTr("Back")
+                Accessible.name: Theme.spoken(text)
+                Layout.fillHeight: true
+                Layout.minimumWidth: Theme.touchTarget
                 font.pixelSize: Theme.fontSize
                 contentItem: Label {
                     text: backButton.text
@@ -67,8 +69,15 @@ ApplicationWindow {
                 color: "white"
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
+                // A long title gets smaller before it is cut short; the
+                // screen reader always has all of it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.smallFontSize
                 elide: Text.ElideRight
+                Accessible.name: text
                 Layout.fillWidth: true
+                Layout.fillHeight: true
+                verticalAlignment: Text.AlignVCenter
             }
             // The action area: the Home button, and the view menu where the screen has one.
             ToolButton {
@@ -77,6 +86,8 @@ ApplicationWindow {
                 icon.source: Theme.icon(app.homeIcon, 24, [16, 32, 48])
                 icon.color: "white"
                 Accessible.name: qsTr("Home")
+                Layout.fillHeight: true
+                Layout.minimumWidth: Theme.touchTarget
                 background: ActionBarButtonBackground {}
                 onClicked: app.__NavigationHome_click()
             }
@@ -86,6 +97,8 @@ ApplicationWindow {
                 icon.source: Theme.icon(app.gearIcon, 24, [16, 32, 48])
                 icon.color: "white"
                 Accessible.name: qsTr("Menu")
+                Layout.fillHeight: true
+                Layout.minimumWidth: Theme.touchTarget
                 background: ActionBarButtonBackground {}
                 onClicked: viewMenu.open()
 
@@ -108,7 +121,13 @@ ApplicationWindow {
                                 leftPadding: 8
                                 verticalAlignment: Text.AlignVCenter
                             }
-                            onTriggered: window.currentScreen.chooseMenu(modelData.name)
+                            // The menu goes before the screen moves on: its entries
+                            // go with the screen that had them.
+                            onTriggered: {
+                                const name = modelData.name
+                                viewMenu.close()
+                                window.currentScreen.chooseMenu(name)
+                            }
                         }
                     }
                 }

@@ -1,12 +1,18 @@
 // Renders each screen of the app at the phone profile given in
-// FAIRLINK_DEVICE into build/screenshots/, for people to look at.
+// FAIRLINK_DEVICE into build/screenshots/, for people to look at: in English
+// and in French, as it is, with an alert open and with its view menu open;
+// index.html there shows them side by side.
+#include "ResourceStrings.h"
 #include "components/DAO.h"
 #include "ScoreSamples.h"
+#include "components/common/GolfFunctions.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 #include "V4.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QSaveFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtTest>
@@ -23,6 +29,10 @@ private slots:
 
 private:
     void saveMember();
+    void loadFrench();
+    bool show(const QString &state, const QString &screen, const QString &language);
+    void save(const QString &variant);
+    void writeIndex();
 
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<TestEnv> m_env;
@@ -67,6 +77,18 @@ void TestScreenshots::cleanupTestCase()
     m_engine.reset();
     m_env.reset();
     m_server.reset();
+    writeIndex();
+}
+
+// The French texts as the development server hands them out.
+void TestScreenshots::loadFrench()
+{
+    EndpointTable table;
+    ResourceStrings::addTo(table);
+    const QJsonObject answer = table.first()(Request(QUrl()));
+    DAO dao;
+    for (const QJsonValue &pair : answer.value("Results").toArray())
+        dao.setLanguageString(pair["English"].toString(), pair["French"].toString());
 }
 
 void TestScreenshots::saveMember()
@@ -128,7 +150,35 @@ void TestScreenshots::screens()
 {
     QFETCH(QString, state);
     QFETCH(QString, screen);
+    for (const QString language : {"en", "fr"}) {
+        if (!show(state, screen, language))
+            QSKIP("screen not built yet");
+        Screen *shown = m_env->app().stack()->current();
+        QVERIFY(QTest::qWaitFor([shown] { return !shown->busySpin()->visible(); }, 5000));
+        save(language);
 
+        V4 &app = m_env->app();
+        GolfFunctions::ShowAlert(app.stack()->current(),
+                                 "There is no data connection. Please check the network settings "
+                                 "of your device and try again.");
+        QTest::qWait(50);
+        save(language + "-alert");
+        app.alerts()->closeAll();
+
+        if (!app.stack()->current()->viewMenu().isEmpty()) {
+            QObject *menu = m_window->findChild<QObject *>("ViewMenu");
+            QVERIFY(menu);
+            QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+            QTest::qWait(50);
+            save(language + "-menu");
+            QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+        }
+    }
+}
+
+// A fresh start in the given state and language, with the screen on top.
+bool TestScreenshots::show(const QString &state, const QString &screen, const QString &language)
+{
     m_engine.reset();
     V4 &app = m_env->app();
     app.init();
@@ -136,13 +186,16 @@ void TestScreenshots::screens()
     dao.del_Account();
     if (state == "member")
         saveMember();
+    loadFrench();
+    dao.setUtilityType("DefaultLanguage", language);
     dao.setUtilityType("IsFirstPageLoaded", "1"); // draw from the database, no sign-in
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath("qrc:/qt/qml");
     m_engine->setInitialProperties({{"app", QVariant::fromValue(&app)}});
     m_engine->load(QUrl("qrc:/qt/qml/Fairlink/Main.qml"));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
+    if (m_engine->rootObjects().isEmpty())
+        return false;
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     const double f = m_env->device.densityFactor();
     m_window->resize(int(m_env->device.fullScreenSize().width() / f),
@@ -154,19 +207,54 @@ void TestScreenshots::screens()
         app.start();
     else
         app.__NavigationHome_click();
-    if (screen != "Default") {
-        if (!app.stack()->push(screen, recordFor(screen)))
-            QSKIP("screen not built yet");
-    }
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    Screen *shown = app.stack()->current();
-    QVERIFY(QTest::qWaitFor([shown] { return !shown->busySpin()->visible(); }, 5000));
+    if (screen != "Default" && !app.stack()->push(screen, recordFor(screen)))
+        return false;
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return false;
     QTest::qWait(50);
+    return true;
+}
+
+void TestScreenshots::save(const QString &variant)
+{
     const QImage image = m_window->grabWindow();
     QVERIFY(!image.isNull());
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
-    const QString file = QDir(m_outDir).filePath(QString("%1_%2.png").arg(tag, m_profileName));
+    const QString file = QDir(m_outDir).filePath(QString("%1_%2_%3.png").arg(tag, variant, m_profileName));
     QVERIFY(image.save(file));
+}
+
+// One row per screen and variant, the three densities side by side. Each
+// density runs in a program of its own; the last to finish sees them all.
+void TestScreenshots::writeIndex()
+{
+    const QDir dir(m_outDir);
+    const QRegularExpression name("^(.+)_(\\d+x\\d+@\\d+)\\.png$");
+    QMap<QString, QMap<int, QString>> rows; // screen and variant -> density -> file
+    for (const QString &file : dir.entryList({"*.png"}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = name.match(file);
+        if (m.hasMatch())
+            rows[m.captured(1)][m.captured(2).section('@', 1).toInt()] = file;
+    }
+    QString html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screens</title>"
+                   "<style>body{font-family:sans-serif} td{vertical-align:top;padding:4px}"
+                   "img{border:1px solid #ccc}</style></head><body>\n<h1>Every screen</h1>\n"
+                   "<table><tr><th>Screen</th><th>160</th><th>240</th><th>320</th></tr>\n";
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        html += "<tr><td>" + row.key().toHtmlEscaped() + "</td>";
+        for (int density : {160, 240, 320}) {
+            const QString file = row.value().value(density);
+            html += file.isEmpty() ? QString("<td></td>")
+                                   : QString("<td><img src=\"%1\" width=\"320\"></td>")
+                                         .arg(file.toHtmlEscaped());
+        }
+        html += "</tr>\n";
+    }
+    html += "</table></body></html>\n";
+    QSaveFile out(dir.filePath("index.html"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(html.toUtf8());
+    QVERIFY(out.commit());
 }
 
 QTEST_MAIN(TestScreenshots)

@@ -22,6 +22,9 @@ Popup {
 
     Component.onCompleted: open()
     onOpened: alert.opened(height)
+    // The message wraps after the pop-up is first laid out: centre it again on
+    // its real height.
+    onHeightChanged: if (visible) alert.opened(height)
 
     background: Rectangle {
         color: Theme.box

@@ -23,6 +23,10 @@ QtObject {
     readonly property int fontSize: 15
     readonly property int smallFontSize: 12
     readonly property int titleFontSize: 18
+    // The smallest a control a finger taps may be, each way.
+    readonly property int touchTarget: 48
+    // The shade behind the busy indicator, so it never sits on bare text.
+    readonly property color busyBackdrop: "#d9ffffff"
 
     // A style name may combine several names separated by spaces.
     function hasStyle(styleName, name) {
@@ -36,6 +40,12 @@ QtObject {
         if (hasStyle(styleName, "bluef")) return blue
         if (hasStyle(styleName, "blackf")) return "#000000"
         return text
+    }
+
+    // What a screen reader says for a caption: its text without the closing
+    // colon ("Password:" is read "Password").
+    function spoken(caption) {
+        return caption.replace(/\s*:\s*$/, "")
     }
 
     function isBold(styleName) {

@@ -50,8 +50,9 @@ Item {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 ControlLabel { control: view.screen.l_language }
-                RowLayout {
-                    spacing: 24
+                Flow {
+                    spacing: 16
+                    Layout.fillWidth: true
                     LanguageChoice {
                         label: view.screen.l_en
                         flag: "english"
@@ -86,7 +87,12 @@ Item {
                 CardRow { group: view.screen.g_Association; caption: view.screen.l_association; value: view.screen.Association }
                 RowLayout {
                     Layout.fillWidth: true
-                    ControlLabel { control: view.screen.l_handicaptype; Layout.fillWidth: true }
+                    ControlLabel {
+                        control: view.screen.l_handicaptype
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                    }
                     ControlButton {
                         control: view.screen.CHIndex
                         Accessible.name: view.screen.l_handicaptype.text + " " + view.screen.CHIndex.text
@@ -175,8 +181,12 @@ Item {
                 color: Theme.blue
                 font.pixelSize: Theme.smallFontSize
                 font.underline: true
-                Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 12
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.minimumHeight: Theme.touchTarget
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 TapHandler { onTapped: view.screen.click_PoweredBy() }

@@ -1,11 +1,14 @@
 // The app's screens as the accessibility tree shows them: what a screen
 // reader announces, and what any other program on the accessibility bus can
 // read.
+#include "ResourceStrings.h"
 #include "components/DAO.h"
+#include "components/common/ScreenRegistry.h"
 #include "TestEnv.h"
 #include "V4.h"
 
 #include <QAccessible>
+#include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,7 +26,48 @@ struct Node {
     QAccessible::Role role;
     QAccessible::State state;
     QString objectName;
+    QRect rect;
 };
+
+// What a member taps or types into.
+bool isInteractive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::Link:
+    case QAccessible::EditableText:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::MenuItem:
+    case QAccessible::ListItem:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The French texts as the development server hands them out, by their English.
+QHash<QString, QString> frenchTexts()
+{
+    EndpointTable table;
+    ResourceStrings::addTo(table);
+    const QJsonObject answer = table.first()(Request(QUrl()));
+    QHash<QString, QString> french;
+    for (const QJsonValue &pair : answer.value("Results").toArray())
+        french.insert(pair["English"].toString(), pair["French"].toString());
+    return french;
+}
+
+void loadFrench()
+{
+    DAO dao;
+    const QHash<QString, QString> french = frenchTexts();
+    for (auto it = french.cbegin(); it != french.cend(); ++it)
+        dao.setLanguageString(it.key(), it.value());
+}
 
 void collect(QAccessibleInterface *iface, QList<Node> &nodes, int depth = 0)
 {
@@ -31,7 +75,7 @@ void collect(QAccessibleInterface *iface, QList<Node> &nodes, int depth = 0)
         return;
     Node node{iface->text(QAccessible::Name), iface->text(QAccessible::Value),
               iface->text(QAccessible::Description), QString(), iface->role(), iface->state(),
-              QString()};
+              QString(), iface->rect()};
     if (QAccessibleTextInterface *text = iface->textInterface())
         node.text = text->text(0, text->characterCount());
     if (QObject *object = iface->object())
@@ -52,9 +96,11 @@ private slots:
     void cleanup();
     void passwordIsNeverExposed_data();
     void passwordIsNeverExposed();
+    void everyControlHasANameAndRoom_data();
+    void everyControlHasANameAndRoom();
 
 private:
-    QList<Node> showScreen(const QString &screen);
+    QList<Node> showScreen(const QString &screen, const QString &language = "en");
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -72,7 +118,7 @@ void TestAccessibility::cleanup()
     m_env.reset();
 }
 
-QList<Node> TestAccessibility::showScreen(const QString &screen)
+QList<Node> TestAccessibility::showScreen(const QString &screen, const QString &language)
 {
     m_env = std::make_unique<TestEnv>();
     V4 &app = m_env->app();
@@ -80,7 +126,12 @@ QList<Node> TestAccessibility::showScreen(const QString &screen)
     {
         DAO dao;
         dao.upd_AuthUser(1001, "demo@fairlink.example", SavedPassword);
+        dao.upd_Individual(1001, 7001234, "Dana", "Whitfield", "Dana Whitfield", "M", "en_US");
+        dao.upd_Handicap(1001, 55, "Cedar Ridge Golf Club", "USGA Handicap Index", "12.4", "12.4",
+                         "12/15/2026", "Trending down", "Corvel Golf Association", 142);
         dao.setUtilityType("IsFirstPageLoaded", "1"); // no sign-in at start
+        loadFrench();
+        dao.setUtilityType("DefaultLanguage", language);
     }
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath("qrc:/qt/qml");
@@ -89,6 +140,7 @@ QList<Node> TestAccessibility::showScreen(const QString &screen)
     if (m_engine->rootObjects().isEmpty())
         return {};
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    m_window->resize(320, 480); // the smallest phone the app is drawn for
     if (app.stack()->depth() == 0)
         app.start();
     if (screen != QLatin1String("Default"))
@@ -142,6 +194,48 @@ void TestAccessibility::passwordIsNeverExposed()
         }
     }
     QVERIFY2(found, "no password field in the accessibility tree");
+}
+
+void TestAccessibility::everyControlHasANameAndRoom_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    const ScreenRegistry &registry = ScreenRegistry::app();
+    for (const QString &name : registry.names()) {
+        if (!registry.find(name)->make)
+            continue; // named, not built yet
+        for (const char *language : {"en", "fr"})
+            QTest::newRow(qPrintable(name + " " + language)) << name << QString(language);
+    }
+}
+
+// A screen reader reaches every control with its name, and a finger has room
+// to tap it: 48 units each way at least.
+void TestAccessibility::everyControlHasANameAndRoom()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    const QList<Node> nodes = showScreen(screen, language);
+    QVERIFY(!nodes.isEmpty());
+    const QHash<QString, QString> french = frenchTexts();
+    QStringList faults;
+    for (const Node &node : nodes) {
+        if (!isInteractive(node.role) || node.state.invisible)
+            continue;
+        const QString name = node.name.isEmpty() ? node.description : node.name;
+        const QString what = QString("%1 (%2, role %3)")
+                                 .arg(node.objectName, name)
+                                 .arg(int(node.role));
+        if (name.trimmed().isEmpty())
+            faults << what + " has no name";
+        // A French member's screen reader speaks French wherever the app has it.
+        const QString english = QString(name).remove(QRegularExpression("\\s*:\\s*$"));
+        if (language == "fr" && french.contains(english) && french.value(english) != english)
+            faults << what + " is named in English";
+        if (node.rect.width() < 48 || node.rect.height() < 48)
+            faults << what + QString(" is %1 x %2").arg(node.rect.width()).arg(node.rect.height());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -107,9 +107,15 @@ AppTestCase {
         // It takes its place inside the window with its first frame.
         waitForRendering(settings)
         compare(settings.text, "Settings")
+        var menu = settings.menu
         tap(settings)
         waitForView("SettingsView")
         verify(!windowItem("ViewMenuButton").visible, "other screens have no view menu")
+        // Nothing of the menu stays over the screen it opened.
+        tryVerify(function() { return !menu.visible }, 2000, "the menu is closed")
+        wait(400)
+        verify(!menu.visible, "the menu stays closed")
+        compare(menu.count, 0)
     }
 
     function test_chosenStyleDrawsInItsOwnColour() {

@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Fairlink
 
-// The screen's busy indicator, over the middle of the screen.
+// The screen's busy indicator, over the middle of the screen on a shade of
+// its own, so it never sits on bare text.
 BusyIndicator {
+    id: spinner
+
     required property Control control
 
     objectName: "BusySpin"
@@ -11,5 +14,12 @@ BusyIndicator {
     visible: control.visible
     anchors.centerIn: parent
     z: 100
-    Accessible.name: "Busy"
+    padding: 12
+    Accessible.name: qsTr("Busy")
+
+    background: Rectangle {
+        color: Theme.busyBackdrop
+        radius: 12
+        border.color: Theme.rule
+    }
 }

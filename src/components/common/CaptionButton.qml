@@ -14,7 +14,7 @@ ItemDelegate {
     visible: control.visible
     enabled: control.enabled
     Layout.fillWidth: true
-    implicitHeight: 44
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -26,7 +26,7 @@ ItemDelegate {
             color: Theme.textColor(entry.control.styleName)
             font.bold: Theme.isBold(entry.control.styleName)
             font.pixelSize: Theme.fontSize
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         Label {

@@ -25,11 +25,10 @@ RowLayout {
         Accessible.name: text
         color: Theme.mutedText
         font.pixelSize: Theme.fontSize
+        Layout.alignment: Qt.AlignTop
     }
     ControlLabel {
         control: row.value
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
         horizontalAlignment: Text.AlignRight
         Layout.fillWidth: true
     }

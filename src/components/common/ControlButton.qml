@@ -16,7 +16,9 @@ Button {
     enabled: control.enabled
     Accessible.name: control.text
     font.pixelSize: Theme.fontSize
-    implicitHeight: 40
+    implicitHeight: Theme.touchTarget
+    leftPadding: 12
+    rightPadding: 12
 
     readonly property color family: skin === "ButtSkin2" ? Theme.blue : skin === "ButtSkin3" ? Theme.red : Theme.green
     readonly property bool grey: !enabled && skin !== "ButtSkin2"
@@ -27,6 +29,7 @@ Button {
         font: button.font
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
         color: !button.enabled ? "#9a9a9a" : button.down ? "#202020" : "white"
     }
     background: Rectangle {

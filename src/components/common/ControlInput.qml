@@ -18,7 +18,7 @@ FocusScope {
     signal textEdited(string text)
 
     implicitWidth: field.implicitWidth
-    implicitHeight: field.implicitHeight
+    implicitHeight: Math.max(Theme.touchTarget, field.implicitHeight)
     visible: control.visible
     Layout.fillWidth: true
 

@@ -17,8 +17,11 @@ AbstractButton {
     objectName: label.objectName + "Choice"
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    implicitWidth: row.implicitWidth
-    implicitHeight: 40
+    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(Theme.touchTarget, row.implicitHeight)
+    // Room around the label, so the chosen one's bold text keeps off the box's edge.
+    leftPadding: 4
+    rightPadding: 8
     onClicked: chosen()
 
     contentItem: RowLayout {

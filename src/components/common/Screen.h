@@ -85,6 +85,10 @@ public:
     // The screen's own back button.
     Q_INVOKABLE void goBack();
 
+    // The translation of an English text in the current language (views give
+    // it to the screen reader where no visible text names a control).
+    Q_INVOKABLE QString translate(const QString &english) const;
+
     // Whether the member sees this screen now: it is the top of the stack.
     bool isOnTop() const;
     // Moves the stack from this screen: pushes a screen over it, or pops it.
@@ -106,8 +110,6 @@ signals:
 
 protected:
     void setTitle(const QString &title);
-    // The translation of an English text in the current language.
-    QString translate(const QString &english) const;
     // Labels the screen's own back button and the app's: "Back" and ":".
     void labelBackButtons();
 

@@ -23,6 +23,14 @@ const ScreenRegistry &ScreenRegistry::app()
     return registry;
 }
 
+QStringList ScreenRegistry::names() const
+{
+    QStringList names;
+    for (const ScreenInfo &info : m_screens)
+        names.append(info.name);
+    return names;
+}
+
 const ScreenInfo *ScreenRegistry::find(const QString &name) const
 {
     for (const ScreenInfo &info : m_screens) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -44,6 +45,8 @@ public:
     static const ScreenRegistry &app();
 
     const ScreenInfo *find(const QString &name) const;
+    // Every screen named, in the table's order.
+    QStringList names() const;
     void add(const ScreenInfo &info) { m_screens.append(info); }
 
 private:

@@ -29,7 +29,7 @@ Item {
                 ControlInput {
                     id: userName
                     control: view.screen.i_UserName
-                    accessibleName: "User Name"
+                    accessibleName: view.screen.translate("User Name")
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     onAccepted: passwordField.forceActiveFocus()
                 }
@@ -37,7 +37,7 @@ Item {
                     id: passwordField
                     control: view.screen.i_Password
                     password: true
-                    accessibleName: "Password"
+                    accessibleName: view.screen.translate("Password")
                     onAccepted: view.screen.SubmitLogin(view.screen.i_UserName.text, view.screen.i_Password.text)
                 }
                 RowLayout {

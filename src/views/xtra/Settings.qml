@@ -37,7 +37,9 @@ Item {
                         color: Theme.blue
                         font.pixelSize: Theme.fontSize
                         font.underline: true
-                        elide: Text.ElideRight
+                        wrapMode: Text.WrapAnywhere
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.minimumHeight: Theme.touchTarget
                         Layout.fillWidth: true
                         Accessible.role: Accessible.Link
                         Accessible.name: text
@@ -57,8 +59,9 @@ Item {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 ControlLabel { control: view.screen.l_language }
-                RowLayout {
-                    spacing: 24
+                Flow {
+                    spacing: 16
+                    Layout.fillWidth: true
                     LanguageChoice {
                         label: view.screen.l_en
                         flag: "english"
@@ -76,8 +79,9 @@ Item {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 ControlLabel { control: view.screen.l_scoreposttype }
-                RowLayout {
-                    spacing: 24
+                Flow {
+                    spacing: 16
+                    Layout.fillWidth: true
                     LanguageChoice {
                         label: view.screen.l_hbh
                         flag: "hbh"
