@@ -39,7 +39,7 @@ Popup {
             objectName: "PopTitle"
             color: Theme.darkGreen
             Layout.fillWidth: true
-            Layout.preferredHeight: 36
+            Layout.preferredHeight: Theme.touchTarget
             radius: 6
             RowLayout {
                 anchors.fill: parent
@@ -57,6 +57,8 @@ Popup {
                     text: "\u2715"
                     palette.buttonText: "white"
                     Accessible.name: qsTr("Close")
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: Theme.touchTarget
                     onClicked: popupItem.alert.close()
                 }
             }
@@ -75,6 +77,8 @@ Popup {
             objectName: "AlertOK"
             text: "OK"
             Accessible.name: "OK"
+            implicitHeight: Theme.touchTarget
+            implicitWidth: Math.max(2 * Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 10
             onClicked: popupItem.alert.close()
