@@ -1,6 +1,7 @@
 #include "components/common/Records.h"
 
 #include "components/JsonFields.h"
+#include "components/common/GolfFunctions.h"
 
 namespace {
 
@@ -144,4 +145,48 @@ ScoreDetailsRecord ScoreDetailsRecord::fromVariant(const QVariant &record)
             textOf(m, "ScoreSlope"),       textOf(m, "ScoreRating"),     textOf(m, "ScoreDifferential"),
             textOf(m, "ScorePlayType"),    textOf(m, "ScoreIsHoleByHole"),
             textOf(m, "ScoreHolesPlayed"), textOf(m, "ScoreIsNew"),      textOf(m, "ScorePlayDateGen")};
+}
+
+QVariant GolferSearchResult::IndividualID() const
+{
+    return values.value(QStringLiteral("IndividualID")).toVariant();
+}
+
+std::optional<GolferSearchResult> GolferSearchResult::fromJson(const QJsonObject &json)
+{
+    return GolferSearchResult{
+        json, GolfFunctions::TextToDateFull(JsonFields::text(json, QStringLiteral("UserHandicapRevision")))};
+}
+
+QVariantMap GolferSearchResult::toVariant() const
+{
+    QVariantMap map = values.toVariantMap();
+    map.insert(QStringLiteral("FriendlyDate"), FriendlyDate);
+    return map;
+}
+
+GolferSearchResult GolferSearchResult::fromVariant(const QVariant &record)
+{
+    QVariantMap map = record.toMap();
+    const QString friendly = map.take(QStringLiteral("FriendlyDate")).toString();
+    return {QJsonObject::fromVariantMap(map), friendly};
+}
+
+QVariantList GolferSearchResult::toVariantList(const QList<GolferSearchResult> &results)
+{
+    QVariantList list;
+    list.reserve(results.size());
+    for (const GolferSearchResult &r : results)
+        list.append(r.toVariant());
+    return list;
+}
+
+QList<GolferSearchResult> GolferSearchResult::fromVariantList(const QVariant &records)
+{
+    QList<GolferSearchResult> out;
+    const QVariantList list = records.toList();
+    out.reserve(list.size());
+    for (const QVariant &r : list)
+        out.append(fromVariant(r));
+    return out;
 }

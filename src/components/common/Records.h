@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -109,4 +110,24 @@ struct ScoreDetailsRecord {
     static ScoreDetailsRecord fromSummary(const ScoreSummary &summary, bool isNew);
     QVariantMap toVariant() const;
     static ScoreDetailsRecord fromVariant(const QVariant &record);
+};
+
+// One golfer found by the golfer search: the answer's members as the server
+// sent them, and the date of the last revision in its readable form. The
+// search screen hands the results screen a list of them.
+struct GolferSearchResult {
+    QJsonObject values;
+    QString FriendlyDate; // "Mar 15,2013"; empty without a usable revision date
+
+    // The member id as it came (a number or a text), for the golfer's card.
+    QVariant IndividualID() const;
+
+    // Any object of the answer's Results is a golfer.
+    static std::optional<GolferSearchResult> fromJson(const QJsonObject &json);
+
+    // The server's members and FriendlyDate, in one map.
+    QVariantMap toVariant() const;
+    static GolferSearchResult fromVariant(const QVariant &record);
+    static QVariantList toVariantList(const QList<GolferSearchResult> &results);
+    static QList<GolferSearchResult> fromVariantList(const QVariant &records);
 };

@@ -1,0 +1,27 @@
+#include "views/golfers/GolferResults.h"
+
+#include "components/common/GolfFunctions.h"
+#include "V4.h"
+
+GolferResults::GolferResults(V4 &app, const Setup &setup) : Screen(app, setup)
+{
+    connect(&m_ResultList, &ResultList::activated, this, [this] { ShowDetails(); });
+}
+
+void GolferResults::OnPageInit()
+{
+    m_ResultList.setHeightCap(GolfFunctions::GetStageHeight(&m_s_container));
+    QList<GolferRow> rows;
+    for (GolferSearchResult &golfer : GolferSearchResult::fromVariantList(record()))
+        rows.append(GolferRow{std::move(golfer)});
+    m_ResultList.setRows(std::move(rows));
+}
+
+void GolferResults::ShowDetails()
+{
+    const GolferRow *row = m_ResultList.selected();
+    if (!row)
+        return;
+    // The card takes the id itself, as the server sent it.
+    app()->stack()->push(QStringLiteral("GolferDetails"), row->golfer.IndividualID());
+}

@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Fairlink
+
+// The golfers a search found; a tap opens a golfer's card. The list comes
+// back scrolled and chosen as it was left.
+Item {
+    id: view
+
+    required property GolferResultsScreen screen
+    objectName: "GolferResultsView"
+
+    Item {
+        id: container
+        objectName: "s_container"
+        anchors.fill: parent
+        anchors.topMargin: 6
+
+        ListView {
+            id: list
+            objectName: "ResultList"
+            readonly property ResultList results: view.screen.ResultList
+            property bool restored: false
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: results.heightCap > 0 ? Math.min(contentHeight, results.heightCap, parent.height)
+                                          : parent.height
+            visible: results.visible
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: results
+            Accessible.role: Accessible.List
+            Accessible.name: view.screen.title
+
+            delegate: GolferList {
+                width: list.width
+                chosen: index === list.results.selectedIndex
+                onClicked: list.results.select(index)
+            }
+
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            // Where the member left the list: back there once the rows are laid out.
+            Component.onCompleted: {
+                contentY = results.contentY
+                restored = true
+            }
+            onContentYChanged: if (restored) results.contentY = contentY
+        }
+    }
+}
