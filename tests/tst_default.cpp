@@ -553,7 +553,7 @@ void TestDefault::entries_data()
     QTest::newRow("New Member") << "click_CreateNewAccount" << "Register" << true << QVariant();
     QTest::newRow("Settings") << "click_Settings" << "Settings" << true << QVariant();
     QTest::newRow("course search") << "click_GolfCourseSearch" << "CourseMain" << false << QVariant(0);
-    QTest::newRow("handicap lookup") << "click_HandicapLookup" << "GolferMain" << false << QVariant();
+    QTest::newRow("handicap lookup") << "click_HandicapLookup" << "GolferMain" << true << QVariant();
     QTest::newRow("calculator") << "click_CourseHandicapCalculator" << "CourseHandicapCalc" << true << QVariant();
 }
 

@@ -144,6 +144,7 @@ void TestScreenshots::screens_data()
     QTest::newRow("revision history") << "member" << "GolferRevision";
     QTest::newRow("quick post") << "member" << "postascore_quick";
     QTest::newRow("hole by hole") << "member" << "postascore_hbh";
+    QTest::newRow("golfer search") << "member" << "GolferMain";
 }
 
 void TestScreenshots::screens()

@@ -90,12 +90,12 @@ void GolferDetails::ShowScoreHistory()
     context.IndividualID = m_userID;
     context.IsGeneral = 1;
     const bool canada = DataObj.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA");
-    app()->stack()->push(canada ? QStringLiteral("ScoringHistory") : QStringLiteral("GolferScores"),
+    pushScreen(canada ? QStringLiteral("ScoringHistory") : QStringLiteral("GolferScores"),
                          context.toVariant());
 }
 
 void GolferDetails::ShowHC()
 {
-    app()->stack()->push(QStringLiteral("CourseHandicapCalc"),
+    pushScreen(QStringLiteral("CourseHandicapCalc"),
                          CalculatorRecord{m_HandicapNumber.text()}.toVariant());
 }

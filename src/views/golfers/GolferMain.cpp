@@ -26,12 +26,6 @@ GolferMain::GolferMain(V4 &app, const Setup &setup)
       m_RegionCA(QStringLiteral("RegionCA"), RegionList::canada(), this)
 {
     m_ermsg.setVisible(false);
-    // A search still under way when another screen covers this one is given
-    // up: its answer would move the stack under the member's feet.
-    connect(app.stack(), &ScreenStack::currentChanged, this, [this] {
-        if (this->app()->stack()->current() != this)
-            covered();
-    });
 }
 
 void GolferMain::OnPageInit()
@@ -129,18 +123,10 @@ void GolferMain::ProcessResults(const QString &answer)
     if (results.isEmpty())
         GolfFunctions::ShowObject(&m_ermsg);
     else
-        app()->stack()->push(QStringLiteral("GolferResults"), GolferSearchResult::toVariantList(results));
+        pushScreen(QStringLiteral("GolferResults"), GolferSearchResult::toVariantList(results));
 }
 
 void GolferMain::SearchFault()
 {
     GolfFunctions::NoConnectionAlert(&m_MainBody, busySpin());
-}
-
-void GolferMain::covered()
-{
-    if (!busySpin()->visible())
-        return; // nothing under way
-    SearchRequest.abortAll();
-    GolfFunctions::HideObject(busySpin());
 }

@@ -47,7 +47,6 @@ public:
 private:
     QString groupID();
     QString regionValue() const;
-    void covered();
 
     DAO DataObj;
     Individual IndObj;

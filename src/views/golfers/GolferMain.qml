@@ -33,6 +33,9 @@ Item {
                     implicitHeight: 48
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     onAccepted: view.screen.SearchByName()
+                    // A long text that is not being edited shows its beginning.
+                    onTextChanged: if (!activeFocus) cursorPosition = 0
+                    Component.onCompleted: cursorPosition = 0
                 }
                 ControlLabel { control: view.screen.l_region; color: Theme.mutedText }
                 RegionSpinner {

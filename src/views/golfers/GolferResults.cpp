@@ -23,5 +23,5 @@ void GolferResults::ShowDetails()
     if (!row)
         return;
     // The card takes the id itself, as the server sent it.
-    app()->stack()->push(QStringLiteral("GolferDetails"), row->golfer.IndividualID());
+    pushScreen(QStringLiteral("GolferDetails"), row->golfer.IndividualID());
 }
