@@ -49,14 +49,12 @@ Item {
                 spacing: 10
                 ControlButton {
                     control: view.screen.b_scoring
-                    implicitHeight: 48
                     Layout.fillWidth: true
                     onClicked: view.screen.ShowScoreHistory()
                 }
                 ControlButton {
                     control: view.screen.b_calculate
                     skin: "ButtSkin2"
-                    implicitHeight: 48
                     Layout.fillWidth: true
                     onClicked: view.screen.ShowHC()
                 }

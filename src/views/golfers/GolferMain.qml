@@ -30,12 +30,8 @@ Item {
                 Layout.rightMargin: 10
                 ControlInput {
                     control: view.screen.SearchString
-                    implicitHeight: 48
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     onAccepted: view.screen.SearchByName()
-                    // A long text that is not being edited shows its beginning.
-                    onTextChanged: if (!activeFocus) cursorPosition = 0
-                    Component.onCompleted: cursorPosition = 0
                 }
                 ControlLabel { control: view.screen.l_region; color: Theme.mutedText }
                 RegionSpinner {
@@ -50,7 +46,6 @@ Item {
                 }
                 ControlButton {
                     control: view.screen.b_search
-                    implicitHeight: 48
                     Layout.fillWidth: true
                     onClicked: view.screen.SearchByName()
                 }
