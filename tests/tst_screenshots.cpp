@@ -61,6 +61,10 @@ void TestScreenshots::initTestCase()
         {"TeeBoxScoreCardID":3,"ColorName":"White","Par":72,"Slope":126,"Rating":"70.6"},
         {"TeeBoxScoreCardID":4,"ColorName":"Gold","Par":72,"Slope":119,"Rating":"68.2"}]})"));
     ScoreSamples::script(*m_server);
+    m_server->script("/golfers/includes/fetch_user_detail.asp", TestServer::reply(R"({"UserDetail":[{
+        "UserProfileName":"Daniel Fairbanks","UserHandicapTypeName":"USGA Handicap Index",
+        "UserHandicapDisplay":"12.6","UserHandicapClubName":"Bakers Run Golf Club",
+        "UserHandicapRevisionDate":"10/15/2025"}]})"));
     QByteArray holes;
     for (int hole = 1; hole <= 18; ++hole)
         holes += QByteArray(hole > 1 ? "," : "") + R"({"HolePar":")" + QByteArray::number(hole % 3 ? 4 : hole % 2 ? 3 : 5)
@@ -122,6 +126,19 @@ static QVariant recordFor(const QString &screen)
                         {"HoleTypeID", "4"}, {"HoleTypeName", "18 Holes"}});
         return context;
     }
+    if (screen == "GolferResults")
+        return QVariantList{
+            QVariantMap{{"IndividualID", 2104001}, {"UserProfileName", "Daniel Fairbanks"},
+                        {"UserHandicapClubName", "Baker's Run Golf Club"}, {"UserHandicapDisplay", "12.6"},
+                        {"FriendlyDate", "Oct 15,2025"}},
+            QVariantMap{{"IndividualID", "2104002"}, {"UserProfileName", "Émilie Tremblay-Lévesque"},
+                        {"UserHandicapClubName", "Club de golf La Pinède de Saint-Jean-sur-Richelieu"},
+                        {"UserHandicapDisplay", "+0.7"}, {"FriendlyDate", "Sep 1,2025"}},
+            QVariantMap{{"IndividualID", 2104003}, {"UserProfileName", "Morgan Reyes"},
+                        {"UserHandicapClubName", "Chicago Municipal Golf Course"}, {"UserHandicapDisplay", "NH"},
+                        {"FriendlyDate", ""}}};
+    if (screen == "GolferDetails")
+        return QVariant("2104001");
     return ScoreSamples::recordFor(screen);
 }
 
@@ -145,6 +162,8 @@ void TestScreenshots::screens_data()
     QTest::newRow("quick post") << "member" << "postascore_quick";
     QTest::newRow("hole by hole") << "member" << "postascore_hbh";
     QTest::newRow("golfer search") << "member" << "GolferMain";
+    QTest::newRow("golfer results") << "member" << "GolferResults";
+    QTest::newRow("golfer card") << "member" << "GolferDetails";
 }
 
 void TestScreenshots::screens()
