@@ -47,6 +47,10 @@ FocusScope {
             root.textEdited(text)
         }
         onActiveFocusChanged: activeFocus ? root.control.focusIn() : root.control.focusOut()
+        // A text the member is not editing shows from its beginning, so a long
+        // placeholder reads from its first word.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        Component.onCompleted: cursorPosition = 0
         onAccepted: root.accepted()
     }
 
