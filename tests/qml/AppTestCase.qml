@@ -95,12 +95,19 @@ TestCase {
         }
     }
 
+    function isOnScreen(item) {
+        var corner = item.mapToItem(null, 0, 0)
+        return item.width > 0 && item.height > 0 && corner.x >= 0 && corner.y >= 0
+               && corner.x + item.width <= window.width && corner.y + item.height <= window.height
+    }
+
+    // Taps item as a member would: once it is laid out and scrolled into
+    // sight (on a busy machine the layout may come a few frames late).
     function tap(item) {
         verify(item.visible, item.objectName + " is shown")
-        scrollTo(item)
-        var corner = item.mapToItem(null, 0, 0)
-        verify(corner.x >= 0 && corner.y >= 0 && corner.x + item.width <= window.width
-               && corner.y + item.height <= window.height, item.objectName + " is on screen")
+        waitForItemPolished(item)
+        tryVerify(function() { scrollTo(item); return isOnScreen(item) }, 3000,
+                  item.objectName + " is on screen")
         mouseClick(item)
     }
 

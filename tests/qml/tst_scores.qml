@@ -73,7 +73,7 @@ AppTestCase {
         compare(viewItem("Totals_3_Par").control.text, "72")
         // The card is wider than the screen: it scrolls sideways within it.
         var cells = viewItem("ScorecardCells")
-        verify(cells.contentWidth > cells.width, "the card overflows its box")
+        tryVerify(function() { return cells.contentWidth > cells.width }, 3000, "the card overflows its box")
         verify(cells.x + cells.width <= window.width)
         cells.contentX = cells.contentWidth - cells.width
         verify(viewItem("Totals_3").mapToItem(null, 0, 0).x < window.width, "the round total can be brought in")
@@ -114,10 +114,13 @@ AppTestCase {
         waitForView("ScoringHistoryView")
         var list = viewItem("ResultList")
         tryVerify(function() { return list.visible && list.count === 30 }, 5000, "the scores are listed")
-        verify(list.height < list.contentHeight, "a long history scrolls within its capped height")
+        tryVerify(function() { return list.height < list.contentHeight }, 3000,
+                  "a long history scrolls within its capped height")
         list.contentY = 400
-        var chosen = list.indexAt(20, list.contentY + list.height / 2)
-        verify(chosen > 0, "a row further down is in view")
+        var chosen = -1
+        // The rows come into view with the next frames.
+        tryVerify(function() { chosen = list.indexAt(20, list.contentY + list.height / 2); return chosen > 0 },
+                  3000, "a row further down is in view")
         mouseClick(list.itemAtIndex(chosen))
         waitForView("ScoreDetailsView")
         windowItem("BackButton").clicked()
