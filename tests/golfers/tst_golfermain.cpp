@@ -112,8 +112,12 @@ void TestGolferMain::opening_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::newRow("English") << "en" << kPlaceholder << "Search" << kNoMatch;
-    QTest::newRow("French") << "fr" << kFrenchPlaceholder << "Rechercher" << "Aucun résultat.";
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("wholeCountry");
+    QTest::newRow("English") << "en" << kPlaceholder << "Search" << kNoMatch << "Region"
+                             << "All of the United States";
+    QTest::newRow("French") << "fr" << kFrenchPlaceholder << "Rechercher" << "Aucun résultat." << "Région"
+                            << "Tous les États-Unis";
 }
 
 void TestGolferMain::opening()
@@ -122,7 +126,11 @@ void TestGolferMain::opening()
     QFETCH(QString, placeholder);
     QFETCH(QString, button);
     QFETCH(QString, message);
+    QFETCH(QString, region);
+    QFETCH(QString, wholeCountry);
     fx->setSetting("DefaultLanguage", language);
+    fx->setTranslation("Region", "Région");
+    fx->setTranslation("All of the United States", "Tous les États-Unis");
     fx->setTranslation(kPlaceholder, kFrenchPlaceholder);
     fx->setTranslation("Search", "Rechercher");
     fx->setTranslation(kNoMatch, "Aucun résultat.");
@@ -143,6 +151,8 @@ void TestGolferMain::opening()
     QVERIFY(!screen->CARegion()->visible());
     QCOMPARE(screen->RegionUS()->currentIndex(), 13);
     QCOMPARE(screen->RegionUS()->currentText(), QString("Indiana"));
+    QCOMPARE(screen->l_region()->text(), region);
+    QCOMPARE(screen->RegionUS()->texts().last(), wholeCountry);
     QVERIFY(fx->server().requests().isEmpty());
 
     // The placeholder rule of the box.
