@@ -415,11 +415,11 @@ void TestScoreHistory::revisions()
     QVERIFY(screen);
     QCOMPARE(screen->title(), QString("Revision History"));
     QCOMPARE(fx->server().requestsTo(kRevisionsPath).value(0).rawQuery, QString("isMobile=1&userID=4711"));
-    RecordList<RevisionRow> &list = screen->resultList();
+    RecordList<RevisionRecord> &list = screen->resultList();
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(list.visible());
-    QCOMPARE(column(&list, RevisionRow::EffectiveOnRole), (QStringList{"12/15/2026", "12/1/2026"}));
-    QCOMPARE(column(&list, RevisionRow::HandicapValueRole), (QStringList{"12.4", "+1.2"}));
+    QCOMPARE(column(&list, RevisionRecord::EffectiveOnRole), (QStringList{"12/15/2026", "12/1/2026"}));
+    QCOMPARE(column(&list, RevisionRecord::HandicapValueRole), (QStringList{"12.4", "+1.2"}));
     QCOMPARE(list.heightCap(), GolfFunctions::GetStageHeight(screen));
     QVERIFY(!screen->busySpin()->visible());
     QVERIFY(fx->alerts().isEmpty());
@@ -455,7 +455,7 @@ void TestScoreHistory::brokenRevisionAnswers()
         QCOMPARE(fx->app().alerts()->at(0)->owner(), QString("s_container"));
     // Shown even when empty, unlike the scoring history.
     QCOMPARE(screen->resultList().visible(), !alert);
-    QCOMPARE(column(&screen->resultList(), RevisionRow::HandicapValueRole), values);
+    QCOMPARE(column(&screen->resultList(), RevisionRecord::HandicapValueRole), values);
 }
 
 void TestScoreHistory::revisionOpensItsScores_data()

@@ -39,14 +39,14 @@ void GolferRevision::revisionsAnswer(const QString &answer)
         return;
     }
     // Shown even without a revision: an empty list, and no message.
-    m_ResultList.setRows(rowsFromJson<RevisionRow>(JsonFields::list(*json, QStringLiteral("Revisions"))));
+    m_ResultList.setRows(rowsFromJson<RevisionRecord>(JsonFields::list(*json, QStringLiteral("Revisions"))));
     m_ResultList.setVisible(true);
     GolfFunctions::HideObject(busySpin());
 }
 
 void GolferRevision::ShowDetails(int row)
 {
-    const RevisionRow *chosen = m_ResultList.at(row);
+    const RevisionRecord *chosen = m_ResultList.at(row);
     if (!chosen)
         return;
     ScoreHistoryContext context;

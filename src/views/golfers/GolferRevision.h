@@ -5,7 +5,7 @@
 #include "components/ServerRequest.h"
 #include "components/common/ResultList.h"
 #include "components/common/Screen.h"
-#include "views/golfers/RevisionRow.h"
+#include "views/golfers/RevisionRecord.h"
 #include "views/scores/HistorySubject.h"
 
 // One golfer's handicap revisions; a tap opens the scores behind one.
@@ -28,12 +28,12 @@ public:
 
     const HistorySubject &subject() const { return m_subject; }
     ResultList *resultListModel() { return &m_ResultList; }
-    RecordList<RevisionRow> &resultList() { return m_ResultList; }
+    RecordList<RevisionRecord> &resultList() { return m_ResultList; }
 
 private:
     void revisionsAnswer(const QString &answer);
 
-    RecordList<RevisionRow> m_ResultList{QStringLiteral("ResultList"), this};
+    RecordList<RevisionRecord> m_ResultList{QStringLiteral("ResultList"), this};
     HistorySubject m_subject;
     ServerRequest DetailsRequest;
 };

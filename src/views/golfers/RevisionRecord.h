@@ -7,7 +7,7 @@
 
 // One handicap revision as the revision history request answers it; values
 // as the server sends them (a number as its digits).
-struct RevisionRow {
+struct RevisionRecord {
     QString HandicapID;
     QString HandicapValue;
     QString EffectiveOn;
@@ -16,7 +16,7 @@ struct RevisionRow {
     enum Role { EffectiveOnRole = Qt::UserRole + 1, HandicapValueRole, SpokenRole };
 
     // Nothing for a revision without a handicap id (its scores could not be asked for).
-    static std::optional<RevisionRow> fromJson(const QJsonObject &json);
+    static std::optional<RevisionRecord> fromJson(const QJsonObject &json);
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;
 };

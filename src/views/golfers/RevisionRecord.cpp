@@ -1,23 +1,23 @@
-#include "views/golfers/RevisionRow.h"
+#include "views/golfers/RevisionRecord.h"
 
 #include "components/JsonFields.h"
 
-std::optional<RevisionRow> RevisionRow::fromJson(const QJsonObject &json)
+std::optional<RevisionRecord> RevisionRecord::fromJson(const QJsonObject &json)
 {
     auto t = [&json](const char *key) { return JsonFields::text(json, QLatin1String(key)); };
-    RevisionRow row{t("HandicapID"), t("HandicapValue"), t("EffectiveOn"), t("HandicapSuffix")};
+    RevisionRecord row{t("HandicapID"), t("HandicapValue"), t("EffectiveOn"), t("HandicapSuffix")};
     bool ok = false;
     if (row.HandicapID.trimmed().toLongLong(&ok) <= 0 || !ok)
         return std::nullopt;
     return row;
 }
 
-QHash<int, QByteArray> RevisionRow::roleNames()
+QHash<int, QByteArray> RevisionRecord::roleNames()
 {
     return {{EffectiveOnRole, "effectiveOn"}, {HandicapValueRole, "handicapValue"}, {SpokenRole, "spoken"}};
 }
 
-QVariant RevisionRow::data(int role) const
+QVariant RevisionRecord::data(int role) const
 {
     switch (role) {
     case EffectiveOnRole:
