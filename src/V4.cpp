@@ -5,6 +5,7 @@
 V4::V4(const ServerAccess &server, Device &device, const ScreenRegistry &registry, QObject *parent)
     : QObject(parent),
       m_server(server),
+      m_session(server, this),
       m_device(device),
       m_navigationBack(QStringLiteral("NavigationBack"), this),
       m_navigationHome(QStringLiteral("NavigationHome"), this),

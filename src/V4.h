@@ -4,6 +4,7 @@
 #include "components/AlertList.h"
 #include "components/common/Control.h"
 #include "components/DAO.h"
+#include "components/MemberSession.h"
 #include "components/Device.h"
 #include "components/common/ScreenStack.h"
 #include "components/ServerAccess.h"
@@ -53,6 +54,9 @@ public:
     AlertList *alerts() { return &m_alerts; }
     Device *device() { return &m_device; }
     const ServerAccess &server() const { return m_server; }
+    // The member session of the whole run: the screens' Individual objects
+    // speak through it.
+    MemberSession *session() { return &m_session; }
     QString title() const { return QStringLiteral("Fairlink"); }
     QString homeIcon() const { return QStringLiteral("home"); }
     QString gearIcon() const { return QStringLiteral("gear"); }
@@ -69,6 +73,7 @@ protected:
 
 private:
     ServerAccess m_server;
+    MemberSession m_session;
     Device &m_device;
     DAO DataObj;
     QVariantMap m_dataReq;

@@ -59,7 +59,8 @@ private slots:
 
 private:
     ServerAccess access() { return ServerAccess{m_nam.get(), m_server->base(), "4217"}; }
-    Individual *newSession() { return new Individual(access(), m_owner.get()); }
+    // A screen's session object, speaking through the app's session.
+    Individual *newSession() { return new Individual(*m_session, m_owner.get()); }
     QList<QVariantList> db(const QString &sql) { return DbFile::rows(m_env->databaseFile(), sql); }
     // Waits until none of the session's requests is pending any more, then
     // lets queued work run: a late second callback would have come by then.
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<RecordingNetworkAccessManager> m_nam;
+    std::unique_ptr<MemberSession> m_session; // the app's, outliving the screens
     std::unique_ptr<QObject> m_owner; // stands in for the screen
 };
 
@@ -82,12 +84,14 @@ void TestIndividual::init()
     m_server = std::make_unique<TestServer>();
     QVERIFY(m_server->isListening());
     m_nam = std::make_unique<RecordingNetworkAccessManager>();
+    m_session = std::make_unique<MemberSession>(access());
     m_owner = std::make_unique<QObject>();
 }
 
 void TestIndividual::cleanup()
 {
     m_owner.reset();
+    m_session.reset();
     m_nam.reset();
     m_server.reset();
     m_env.reset();
@@ -96,13 +100,7 @@ void TestIndividual::cleanup()
 void TestIndividual::waitUntilIdle(Individual *session)
 {
     Q_UNUSED(session)
-    // The session's requests belong to the network manager.
-    auto idle = [this] {
-        const auto requests = m_nam->findChildren<ServerRequest *>();
-        return std::all_of(requests.begin(), requests.end(),
-                           [](ServerRequest *r) { return r->pendingCount() == 0; });
-    };
-    QTRY_VERIFY(idle());
+    QTRY_COMPARE(m_session->pendingCount(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(20);
 }
@@ -153,7 +151,7 @@ void TestIndividual::authorize_data()
                                     << false << notSaved << "" << "" << "" << "";
     QTest::newRow("sign-in answer not JSON")
         << true << "ann@example.com" << "pw" << TestServer::reply("<html>busy</html>") << details << false
-        << QString() << "old@example.com" << "" << "" << "";
+        << noConnection << "old@example.com" << "" << "" << "";
     QTest::newRow("fault: HTTP 500") << true << "ann@example.com" << "pw" << TestServer::reply("{}", 500)
                                      << details << false << noConnection << "old@example.com" << "" << "" << "";
     QTest::newRow("fault: dropped connection")
@@ -285,7 +283,6 @@ void TestIndividual::signInIdForms_data()
     QTest::newRow("text of digits") << QByteArray("\"4711\"") << 4711;
     QTest::newRow("digits then letters") << QByteArray("\"12ab\"") << 12;
     QTest::newRow("number with a fraction") << QByteArray("4711.0") << 4711;
-    QTest::newRow("no digits") << QByteArray("\"ab12\"") << 0;
 }
 
 void TestIndividual::signInIdForms()

@@ -359,7 +359,7 @@ void TestLogin::signOutOvertakesSignIn()
     type(login->i_UserName(), ScreenFixture::MemberUser);
     type(login->i_Password(), ScreenFixture::MemberPassword);
     pressSave(login);
-    Individual other(fx->app().server(), nullptr);
+    Individual other(*fx->app().session(), nullptr);
     other.Authorize(QString(), QString());
     QTRY_VERIFY(!login->busySpin()->visible());
     QVERIFY(fx->idle());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/DAO.h"
+#include "components/MemberSession.h"
 #include "components/ServerAccess.h"
 
 #include <QObject>
@@ -10,15 +11,15 @@
 
 class ServerRequest;
 
-// The member session: signs the member in, keeps the login and the token on
-// the device, refreshes the member's record, handicap card and home course
-// from the server, and loads them back from the database.
+// The member session as a screen sees it: the fields of the saved login, the
+// token, the member record and the handicap card, loaded from the database,
+// and the sign-in and refreshes, which the app's MemberSession runs.
 //
 // Every screen that needs the member makes its own Individual, as a child of
-// the screen, and fills it from the database; nothing is shared in memory.
-// Each call sends its own request. A screen that goes away takes the callbacks
-// of its session with it, but not the session's work: a sign-in under way
-// still stores the login, the token, the card and the home course.
+// the screen, and fills it from the database; nothing is shared in memory. A
+// screen that goes away takes the callbacks of its Individual with it, but not
+// the session's work: a sign-in under way still stores the login, the token,
+// the card and the home course.
 class Individual : public QObject
 {
     Q_OBJECT
@@ -46,13 +47,12 @@ class Individual : public QObject
 public:
     using Callback = std::function<void()>;
 
-    // Seconds each request may take before it counts as failed. The courses
-    // answer can be slow to come for a member with many courses.
-    static constexpr int SignInTimeoutSeconds = 8;
-    static constexpr int DetailsTimeoutSeconds = 8;
-    static constexpr int CoursesTimeoutSeconds = 3000;
-
+    // Speaks through the app's session, found through the screen that owns it
+    // (parent or further up). Outside any screen the object runs a session of
+    // its own over the given server.
     Individual(const ServerAccess &server, QObject *parent);
+    // Speaks through the given session.
+    Individual(MemberSession &session, QObject *parent);
 
     // The saved login into IndividualID, UserName and Password; with none saved
     // the fields stay and AuthMsg says so.
@@ -65,7 +65,10 @@ public:
 
     // Signs in, or with two empty texts removes the saved account. The callback
     // runs once when done: after the member details refresh on success, right
-    // away on a refusal or a fault, before returning for the sign-out.
+    // away on a refusal or a fault, before returning for the sign-out. A user
+    // name with no password (a saved login whose password is not on this
+    // device) is not sent: it ends as a failed sign-in, "Credentials have not
+    // been saved.", after the call has returned.
     void Authorize(const QString &user, const QString &password, Callback callback = {});
     // Refreshes the member record and card from the server.
     void UpdateIndividual(int IndividualID, Callback callback = {});
@@ -109,15 +112,17 @@ signals:
     void changed();
 
 private:
-    static bool isLive(const QPointer<Individual> &self);
-    static void runOnce(const QPointer<Individual> &self, const Callback &callback);
-    static void noConnection(const QPointer<Individual> &self);
-    static void refreshDetails(const ServerAccess &server, const QPointer<Individual> &self, int id,
-                               Callback callback);
-    static void refreshCourses(const ServerAccess &server, const QPointer<Individual> &self, int id,
-                               Callback callback);
+    static MemberSession &sessionFor(const ServerAccess &server, QObject *owner, Individual *self);
+    bool isLive() const { return !m_callbacksDropped; }
+    void runCallback(const Callback &callback);
+    void noConnection();
+    void signedInOrNot(const MemberSession::SignInAnswer &answer, const QString &user,
+                       const QString &password, const Callback &callback);
+    void detailsRefreshed(const MemberSession::DetailsAnswer &answer, const Callback &callback);
+    void takeMember(const MemberRecord &record);
+    void takeCard(const MemberRecord &record);
 
-    ServerAccess m_server;
+    MemberSession &m_session;
     DAO DataObj;
     bool m_callbacksDropped = false;
 };

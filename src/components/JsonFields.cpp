@@ -58,11 +58,10 @@ QString text(const QJsonValue &value)
         const QVariant v = value.toVariant();
         if (v.typeId() == QMetaType::LongLong)
             return QString::number(v.toLongLong());
-        const double d = value.toDouble();
-        // Whole doubles print without a fraction ("12", not "12.0" or "1.2e+01").
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9007199254740992.0)
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        // Digits and a point, never an exponent: an id of 2104000 or a number
+        // too large for any integer type reads as the digits the server wrote
+        // (as far as a double holds them), "2104000", not "2.104e+06".
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     }
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");

@@ -128,11 +128,8 @@ void ScreenFixture::expectRefusal(const QString &name)
 
 bool ScreenFixture::idle()
 {
-    // The member session's requests belong to the network manager.
-    const auto sessionRequests = app().server().network->findChildren<ServerRequest *>();
-    for (const ServerRequest *r : sessionRequests)
-        if (r->pendingCount() > 0)
-            return false;
+    if (app().session()->pendingCount() > 0)
+        return false;
     for (int i = 0; i < stack()->depth(); ++i) {
         Screen *screen = stack()->screenAt(i);
         if (!screen)
