@@ -3,6 +3,8 @@
 // the captions, the entries and the view menu.
 #include "AppConfig.h"
 #include "components/common/ScreenRegistry.h"
+#include "components/SecureStore.h"
+#include "components/DAO.h"
 #include "views/Default.h"
 #include "ScreenFixture.h"
 
@@ -47,6 +49,7 @@ private slots:
     void leftDuringSignInSignsInOnce();
     void failedSignInShowsStoredCard_data();
     void failedSignInShowsStoredCard();
+    void savedLoginWithoutPasswordIsNotSignedIn();
     void welcomePanelChangesOnlyOnTheNextBuild();
     void handicapTypeRules_data();
     void handicapTypeRules();
@@ -304,6 +307,24 @@ void TestDefault::failedSignInShowsStoredCard()
         QVERIFY2(!row->visible(), qPrintable(row->objectName()));
     QVERIFY(home->l_postascore()->visible());
     QVERIFY(fx->alerts().isEmpty()); // the home screen shows no alerts
+}
+
+void TestDefault::savedLoginWithoutPasswordIsNotSignedIn()
+{
+    // The saved password is not on this device (no keystore, or the entry
+    // gone): the start sends no sign-in and shows what the database holds.
+    fx->saveMember();
+    QVERIFY(SecureStore::remove(DAO::SavedPasswordKey));
+    fx->scriptSignIn();
+    Default *home = start();
+    QTRY_VERIFY(!home->busySpin()->visible());
+    QVERIFY(home->MainBody()->visible());
+    QVERIFY(fx->idle());
+    QVERIFY(fx->server().requestsTo(ScreenFixture::SignInPath).isEmpty());
+    QCOMPARE(fx->dbValue("SELECT UserName FROM AuthUser").toString(), ScreenFixture::MemberUser);
+    QCOMPARE(home->DisplayName()->text(), QString("Annie Stored"));
+    QCOMPARE(home->CHIndex()->text(), QString("N/A"));
+    QVERIFY(fx->alerts().isEmpty());
 }
 
 void TestDefault::welcomePanelChangesOnlyOnTheNextBuild()

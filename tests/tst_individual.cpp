@@ -46,8 +46,13 @@ private slots:
     void signInIdForms();
     void signInThatCannotBeSent_data();
     void signInThatCannotBeSent();
+    void signInNamingNoMemberChangesNothing_data();
+    void signInNamingNoMemberChangesNothing();
+    void savedLoginWithoutPasswordIsNotSent();
     void memberDetails_data();
     void memberDetails();
+    void detailsAboutNobodyKeepStoredMember_data();
+    void detailsAboutNobodyKeepStoredMember();
     void homeCourse_data();
     void homeCourse();
     void freshSessionLoadsWhatSignInStored();
@@ -337,6 +342,84 @@ void TestIndividual::signInThatCannotBeSent()
     QCOMPARE(db("SELECT count(*) FROM AuthUser").value(0).value(0).toInt(), 0);
 }
 
+void TestIndividual::signInNamingNoMemberChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::newRow("IndividualID missing") << QByteArray(R"({"ReturnNumber":1,"AuthToken":"t"})");
+    QTest::newRow("IndividualID null") << QByteArray(R"({"ReturnNumber":1,"IndividualID":null,"AuthToken":"t"})");
+    QTest::newRow("IndividualID not a number")
+        << QByteArray(R"({"ReturnNumber":1,"IndividualID":"ab12","AuthToken":"t"})");
+    QTest::newRow("IndividualID a boolean") << QByteArray(R"({"ReturnNumber":1,"IndividualID":true,"AuthToken":"t"})");
+    QTest::newRow("IndividualID 0") << QByteArray(R"({"ReturnNumber":1,"IndividualID":0,"AuthToken":"t"})");
+    QTest::newRow("IndividualID \"0\"") << QByteArray(R"({"ReturnNumber":"1","IndividualID":"0","AuthToken":"t"})");
+    QTest::newRow("token missing") << QByteArray(R"({"ReturnNumber":1,"IndividualID":4711})");
+    QTest::newRow("token null") << QByteArray(R"({"ReturnNumber":1,"IndividualID":4711,"AuthToken":null})");
+    QTest::newRow("token empty") << QByteArray(R"({"ReturnNumber":1,"IndividualID":4711,"AuthToken":""})");
+    QTest::newRow("a portal's page at status 200")
+        << QByteArray("<html><body>Sign in to the hotel network</body></html>");
+    QTest::newRow("a JSON list") << QByteArray(R"([{"ReturnNumber":1,"IndividualID":4711,"AuthToken":"t"}])");
+    QTest::newRow("nothing at all") << QByteArray();
+}
+
+void TestIndividual::signInNamingNoMemberChangesNothing()
+{
+    // A sign-in answer that cannot be read, or that names nobody, is a failed
+    // sign-in: the earlier member's login, token and card stay as they were.
+    QFETCH(QByteArray, answer);
+    saveEarlierAccount();
+    DAO dao;
+    dao.upd_AuthToken(1, "tok-old");
+    dao.upd_Handicap(1, 88, "Old Club", "USGA Handicap Index", "1", "1", "", "", "", 142);
+    const auto storedBefore = db("SELECT * FROM AuthUser") + db("SELECT IndividualID, AuthToken FROM AuthToken")
+        + db("SELECT * FROM Individual") + db("SELECT * FROM Handicap");
+    m_server->script(kSignIn, TestServer::reply(answer));
+    m_server->setDefaultAnswer(TestServer::reply(kDetailsAnswer));
+
+    Individual *session = newSession();
+    session->fetchAuthUser();
+    int callbacks = 0;
+    session->Authorize("ann@example.com", "pw", [&] { ++callbacks; });
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+
+    QVERIFY(!session->isAuth);
+    QCOMPARE(session->AuthMsg, QString(Individual::MsgNoConnection));
+    QCOMPARE(session->IndividualID, 1);
+    QCOMPARE(session->UserName, QString("old@example.com"));
+    QVERIFY(session->AuthToken.isEmpty());
+    QCOMPARE(db("SELECT * FROM AuthUser") + db("SELECT IndividualID, AuthToken FROM AuthToken")
+                 + db("SELECT * FROM Individual") + db("SELECT * FROM Handicap"),
+             storedBefore);
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or("<none>"), QString("old pw"));
+    QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString(""));
+    QCOMPARE(m_nam->sent().size(), 1); // no details or courses asked for
+}
+
+void TestIndividual::savedLoginWithoutPasswordIsNotSent()
+{
+    // The login is saved but its password is not on this device (no keystore,
+    // or the entry gone): nothing goes out with an empty password.
+    saveEarlierAccount();
+    QVERIFY(SecureStore::remove(DAO::SavedPasswordKey));
+    Individual *session = newSession();
+    session->fetchAuthUser();
+    QCOMPARE(session->UserName, QString("old@example.com"));
+    QCOMPARE(session->Password, QString());
+
+    int callbacks = 0;
+    session->Authorize(session->UserName, session->Password, [&] { ++callbacks; });
+    QCOMPARE(callbacks, 0); // like any failed sign-in, after the call returned
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+    QVERIFY(!session->isAuth);
+    QCOMPARE(session->AuthMsg, QString(Individual::MsgNotSaved));
+    QVERIFY(m_nam->sent().isEmpty());
+    QCOMPARE(db("SELECT IndividualID, UserName FROM AuthUser"), (QList<QVariantList>{{1, "old@example.com"}}));
+}
+
 void TestIndividual::memberDetails_data()
 {
     QTest::addColumn<TestServer::Answer>("answer");
@@ -416,6 +499,50 @@ void TestIndividual::memberDetails()
     }
 }
 
+void TestIndividual::detailsAboutNobodyKeepStoredMember_data()
+{
+    QTest::addColumn<TestServer::Answer>("answer");
+    QTest::addColumn<QString>("authMsg");
+
+    QTest::newRow("a record with none of the members") << TestServer::reply(R"({"UserDetail":[{}]})") << "";
+    QTest::newRow("a record of other members only")
+        << TestServer::reply(R"({"UserDetail":[{"UserID":4711,"ReturnNumber":1}]})") << "";
+    QTest::newRow("UserDetail empty") << TestServer::reply(R"({"UserDetail":[]})") << "";
+    QTest::newRow("UserDetail a record, not a list")
+        << TestServer::reply(R"({"UserDetail":{"UserFirstName":"X"}})") << "";
+    QTest::newRow("first element not a record") << TestServer::reply(R"({"UserDetail":[7]})") << "";
+    QTest::newRow("not JSON") << TestServer::reply("<html/>") << "";
+    QTest::newRow("fault") << TestServer::reply("", 500) << Individual::MsgNoConnection;
+}
+
+void TestIndividual::detailsAboutNobodyKeepStoredMember()
+{
+    QFETCH(TestServer::Answer, answer);
+    QFETCH(QString, authMsg);
+    DAO dao;
+    dao.upd_Individual(4711, 1234567, "Ann", "O'Neil", "Ann O.", "F", "fr_CA");
+    dao.upd_Handicap(4711, 88, "Pine Valley GC", "USGA Handicap Index", "12.3", "12.3", "3/1/2026", "down",
+                     "CGA", 142);
+    const auto memberBefore = db("SELECT * FROM Individual");
+    const auto cardBefore = db("SELECT * FROM Handicap");
+    m_server->script(kDetails, answer);
+
+    Individual *session = newSession();
+    session->fetchIndividual(4711);
+    int callbacks = 0;
+    session->UpdateIndividual(4711, [&] { ++callbacks; });
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+
+    QCOMPARE(db("SELECT * FROM Individual"), memberBefore);
+    QCOMPARE(db("SELECT * FROM Handicap"), cardBefore);
+    QCOMPARE(dao.getUtilityType("IsIndividualLoaded"), QString("0"));
+    QCOMPARE(session->FirstName, QString("Ann"));
+    QCOMPARE(session->HandicapDisplay, QString("12.3"));
+    QCOMPARE(session->AuthMsg, authMsg);
+}
+
 void TestIndividual::homeCourse_data()
 {
     QTest::addColumn<TestServer::Answer>("answer");
@@ -438,6 +565,33 @@ void TestIndividual::homeCourse_data()
         << TestServer::reply("{\"Results\":[{\"CourseID\":11,\"CourseName\":\"A\",\"IsMyHomeCourse\":\"true\"},"
         "{\"CourseID\":12,\"CourseName\":\"B\",\"IsMyHomeCourse\":\"True \"},{\"CourseID\":13,\"CourseName\":\"C\"}]}")
         << "5" << "Old Links" << true << "";
+    QTest::newRow("a JSON true does not mark it")
+        << TestServer::reply(R"({"Results":[{"CourseID":11,"CourseName":"A","IsMyHomeCourse":true}]})")
+        << "5" << "Old Links" << true << "";
+    QTest::newRow("home records without a usable id keep the good home course")
+        << TestServer::reply(R"({"Results":[{"CourseName":"Missing","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":null,"CourseName":"Null","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":0,"CourseName":"Zero","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":"0","CourseName":"Zero text","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":"","CourseName":"Empty","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":"12a","CourseName":"Letters","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":12.5,"CourseName":"Fraction","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":-12,"CourseName":"Negative","IsMyHomeCourse":"True"},)"
+                             R"({"CourseID":[12],"CourseName":"List","IsMyHomeCourse":"True"}]})")
+        << "5" << "Old Links" << true << "";
+    QTest::newRow("a later home record without an id leaves the earlier home course")
+        << TestServer::reply(R"({"Results":[{"CourseID":11,"CourseName":"First","IsMyHomeCourse":"True"},)"
+                             R"({"CourseName":"No id","IsMyHomeCourse":"True"}]})")
+        << "11" << "First" << true << "";
+    QTest::newRow("an id in the millions, as a number")
+        << TestServer::reply(R"({"Results":[{"CourseID":2104000,"CourseName":"Big","IsMyHomeCourse":"True"}]})")
+        << "2104000" << "Big" << true << "";
+    QTest::newRow("an id past an int, as a number")
+        << TestServer::reply(R"({"Results":[{"CourseID":12345678901,"CourseName":"Bigger","IsMyHomeCourse":"True"}]})")
+        << "12345678901" << "Bigger" << true << "";
+    QTest::newRow("an id of more digits than any integer holds, as a text")
+        << TestServer::reply(R"({"Results":[{"CourseID":"123456789012345678901234","CourseName":"Long","IsMyHomeCourse":"True"}]})")
+        << "123456789012345678901234" << "Long" << true << "";
     QTest::newRow("no courses") << TestServer::reply("{\"Results\":[]}") << "5" << "Old Links" << true << "";
     QTest::newRow("Results missing") << TestServer::reply("{}") << "5" << "Old Links" << true << "";
     QTest::newRow("not JSON") << TestServer::reply("Results") << "5" << "Old Links" << false << "";

@@ -4,6 +4,7 @@
 #include "views/xtra/Login.h"
 #include "views/xtra/Register.h"
 #include "ScreenFixture.h"
+#include "components/DAO.h"
 #include "components/SecureStore.h"
 
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
     void refusal();
     void signOutRemovesSavedAccount();
     void cancelWithoutSavedLoginGoesBack();
+    void savedLoginWithoutPassword();
     void oneSignInAtATime();
     void signOutOvertakesSignIn();
 
@@ -328,6 +330,23 @@ void TestLogin::cancelWithoutSavedLoginGoesBack()
     QVERIFY(!fx->top<Default>()->UserForm()->visible());
     QVERIFY(fx->alerts().isEmpty());
     QTest::qWait(50);
+    QVERIFY(fx->server().requests().isEmpty());
+}
+
+void TestLogin::savedLoginWithoutPassword()
+{
+    // The password of the saved login is not on this device: the member finds
+    // the user name filled in and types the password.
+    fx->saveMember();
+    QVERIFY(SecureStore::remove(DAO::SavedPasswordKey));
+    Login *login = openLogin();
+    QCOMPARE(login->i_UserName()->text(), ScreenFixture::MemberUser);
+    QCOMPARE(login->i_Password()->text(), QString("Password"));
+    QCOMPARE(login->individualID(), QString("4711"));
+    QCOMPARE(login->b_reset()->text(), QString("Reset"));
+    login->SubmitLogin(login->i_UserName()->text(), login->i_Password()->text());
+    QCOMPARE(fx->alerts(), QStringList{"Please enter a valid User Name and Password."});
+    QTest::qWait(20);
     QVERIFY(fx->server().requests().isEmpty());
 }
 

@@ -605,6 +605,10 @@ void TestServerRequest::fieldReaders_data()
     QTest::newRow("short fraction") << "0.1" << "0.1" << false << 0 << 0 << false;
     QTest::newRow("exponent") << "1e3" << "1000" << false << 1000 << 1000 << false;
     QTest::newRow("too large for an id") << "12345678901" << "12345678901" << false << 0 << 0 << false;
+    QTest::newRow("an id in the millions in exponent form") << "2.104e6" << "2104000" << false << 2104000
+                                                            << 2104000 << false;
+    QTest::newRow("past every integer type") << "1e21" << "1000000000000000000000" << false << 0 << 0 << false;
+    QTest::newRow("a small fraction") << "0.00000015" << "0.00000015" << false << 0 << 0 << false;
     QTest::newRow("text of digits") << "\"142\"" << "142" << false << 142 << 142 << false;
     QTest::newRow("digits then letters") << "\"12ab\"" << "12ab" << false << 12 << 0 << false;
     QTest::newRow("blanks around") << "\"  42 \"" << "  42 " << false << 42 << 42 << false;

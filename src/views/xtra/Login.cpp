@@ -32,7 +32,10 @@ void Login::updateView()
     GolfFunctions::HideObject(busySpin());
     if (IndObj.IndividualID != 0) {
         m_i_UserName.setText(IndObj.UserName);
-        m_i_Password.setText(IndObj.Password);
+        // A saved login whose password is not on this device leaves the
+        // password field to the member.
+        if (!IndObj.Password.isEmpty())
+            m_i_Password.setText(IndObj.Password);
         m_individualID = QString::number(IndObj.IndividualID);
     } else {
         m_individualID = QStringLiteral("0");
