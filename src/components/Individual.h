@@ -5,11 +5,8 @@
 #include "components/ServerAccess.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
-
-class ServerRequest;
 
 // The member session as a screen sees it: the fields of the saved login, the
 // token, the member record and the handicap card, loaded from the database,
