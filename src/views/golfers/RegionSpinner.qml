@@ -38,8 +38,13 @@ Item {
         model: spinner.regions.texts
         currentIndex: spinner.regions.currentIndex
         onCurrentIndexChanged: if (currentIndex >= 0) spinner.regions.currentIndex = currentIndex
-        Accessible.name: spinner.caption + ": " + spinner.regions.currentText
-        Accessible.description: spinner.caption
+        // A screen reader hears the caption and the chosen region, and steps
+        // through the list with its up and down.
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: spinner.caption
+        Accessible.description: spinner.regions.currentText
+        Accessible.onIncreaseAction: spinner.regions.currentIndex = Math.min(count - 1, currentIndex + 1)
+        Accessible.onDecreaseAction: spinner.regions.currentIndex = Math.max(0, currentIndex - 1)
 
         delegate: Label {
             required property string modelData
