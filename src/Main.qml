@@ -10,18 +10,20 @@ ApplicationWindow {
 
     required property V4 app
 
-    title: app.title
+    title: window.app.title
     visible: true
-    color: "white"
+    color: Theme.windowColor
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSize
 
-    Component.onCompleted: Theme.densityClass = app.device.densityClass
+    Component.onCompleted: Theme.densityClass = window.app.device.densityClass
 
-    readonly property Screen currentScreen: app.stack.current
+    readonly property Screen currentScreen: window.app.stack.current
 
     header: ToolBar {
         id: actionBar
         objectName: "ActionBar"
-        height: 48
+        height: Theme.actionBarHeight
         background: Image {
             source: Theme.densityImage("Custom/actionbar", "png")
             fillMode: Image.Stretch
@@ -38,7 +40,7 @@ ApplicationWindow {
                 id: backButton
                 objectName: "BackButton"
                 readonly property Control control: window.currentScreen && window.currentScreen.BackButton.visible
-                                                   ? window.currentScreen.BackButton : app.NavigationBack
+                                                   ? window.currentScreen.BackButton : window.app.NavigationBack
                 visible: control.visible
                 text: control.text
                 Accessible.name: Theme.spoken(text)
@@ -49,24 +51,24 @@ ApplicationWindow {
                     text: backButton.text
                     textFormat: Text.PlainText
                     font: backButton.font
-                    color: "white"
+                    color: Theme.actionBarText
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: ActionBarButtonBackground {}
+                background: ActionBarButtonBackground { pressed: backButton.down }
                 onClicked: window.currentScreen && window.currentScreen.BackButton.visible
-                           ? window.currentScreen.goBack() : app.__NavigationBack_click()
+                           ? window.currentScreen.goBack() : window.app.__NavigationBack_click()
             }
             Image {
                 source: Theme.densityImage("Custom/logo", "png")
-                sourceSize.height: 32
-                Layout.preferredHeight: 32
-                Layout.preferredWidth: 32
+                sourceSize.height: Theme.logoSize
+                Layout.preferredHeight: Theme.logoSize
+                Layout.preferredWidth: Theme.logoSize
             }
             Label {
                 objectName: "ScreenTitle"
                 text: window.currentScreen ? window.currentScreen.title : ""
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.actionBarText
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
                 // A long title gets smaller before it is cut short; the
@@ -81,25 +83,27 @@ ApplicationWindow {
             }
             // The action area: the Home button, and the view menu where the screen has one.
             ToolButton {
+                id: homeButton
                 objectName: "NavigationHome"
-                visible: app.NavigationHome.visible
-                icon.source: Theme.icon(app.homeIcon, 24, [16, 32, 48])
-                icon.color: "white"
+                visible: window.app.NavigationHome.visible
+                icon.source: Theme.icon(window.app.homeIcon, Theme.navigationIconSize, [16, 32, 48])
+                icon.color: Theme.actionBarText
                 Accessible.name: qsTr("Home")
                 Layout.fillHeight: true
                 Layout.minimumWidth: Theme.touchTarget
-                background: ActionBarButtonBackground {}
-                onClicked: app.__NavigationHome_click()
+                background: ActionBarButtonBackground { pressed: homeButton.down }
+                onClicked: window.app.__NavigationHome_click()
             }
             ToolButton {
+                id: menuButton
                 objectName: "ViewMenuButton"
                 visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
-                icon.source: Theme.icon(app.gearIcon, 24, [16, 32, 48])
-                icon.color: "white"
+                icon.source: Theme.icon(window.app.gearIcon, Theme.navigationIconSize, [16, 32, 48])
+                icon.color: Theme.actionBarText
                 Accessible.name: qsTr("Menu")
                 Layout.fillHeight: true
                 Layout.minimumWidth: Theme.touchTarget
-                background: ActionBarButtonBackground {}
+                background: ActionBarButtonBackground { pressed: menuButton.down }
                 onClicked: viewMenu.open()
 
                 Menu {
@@ -154,12 +158,12 @@ ApplicationWindow {
         Loader {}
     }
     Connections {
-        target: app.stack
+        target: window.app.stack
         function onCurrentChanged(forward) {
-            const screen = app.stack.current
+            const screen = window.app.stack.current
             if (!screen)
                 return
-            const holder = viewHolder.createObject(stackView)
+            const holder = viewHolder.createObject(stackView) as Loader
             holder.setSource(screen.view, { "screen": screen })
             const previous = stackView.currentItem
             stackView.replace(null, holder, {}, StackView.Immediate)
@@ -173,10 +177,11 @@ ApplicationWindow {
     // One pop-up per open alert. A Repeater makes items only, so each pop-up
     // sits in an item of its own.
     Repeater {
-        model: app.alerts
+        model: window.app.alerts
         delegate: Item {
+            id: alertHolder
             required property MyPopUp popup
-            AlertPopup { alert: popup }
+            AlertPopup { alert: alertHolder.popup }
         }
     }
 

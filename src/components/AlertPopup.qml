@@ -29,7 +29,7 @@ Popup {
     background: Rectangle {
         color: Theme.box
         border.color: Theme.rule
-        radius: 6
+        radius: Theme.alertRadius
     }
 
     contentItem: ColumnLayout {
@@ -37,17 +37,17 @@ Popup {
         // The title window, with its close control.
         Rectangle {
             objectName: "PopTitle"
-            color: Theme.darkGreen
+            color: Theme.alertTitleBand
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.touchTarget
-            radius: 6
+            radius: Theme.alertRadius
             RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: 10
                 Label {
                     text: popupItem.alert.DisplayTitle
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: Theme.lightText
                     font.bold: true
                     font.pixelSize: Theme.fontSize
                     Layout.fillWidth: true
@@ -55,7 +55,7 @@ Popup {
                 ToolButton {
                     objectName: "AlertClose"
                     text: "\u2715"
-                    palette.buttonText: "white"
+                    palette.buttonText: Theme.lightText
                     Accessible.name: qsTr("Close")
                     Layout.fillHeight: true
                     Layout.preferredWidth: Theme.touchTarget

@@ -54,7 +54,7 @@ ColumnLayout {
             height: 48
             color: "transparent"
             border.color: Theme.rule
-            radius: 6
+            radius: Theme.buttonRadius
         }
     }
 

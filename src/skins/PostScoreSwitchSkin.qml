@@ -28,8 +28,8 @@ Switch {
         x: (toggle.width - width) / 2
         y: (toggle.height - height) / 2
         radius: height / 2
-        color: toggle.checked ? Theme.green : "#d9d9d9"
-        border.color: toggle.checked ? Theme.darkGreen : "#a8a8a8"
+        color: toggle.checked ? Theme.green : Theme.switchOff
+        border.color: toggle.checked ? Theme.darkGreen : Theme.switchOffEdge
 
         Label {
             objectName: "SwitchState"
@@ -37,7 +37,7 @@ Switch {
             textFormat: Text.PlainText
             font.pixelSize: Theme.smallFontSize
             font.bold: true
-            color: toggle.checked ? "white" : Theme.text
+            color: toggle.checked ? Theme.lightText : Theme.text
             anchors.verticalCenter: parent.verticalCenter
             x: toggle.checked ? 10 : parent.width - width - 10
         }
@@ -47,8 +47,8 @@ Switch {
             radius: 13
             anchors.verticalCenter: parent.verticalCenter
             x: toggle.checked ? parent.width - width - 3 : 3
-            color: toggle.down ? "#eeeeee" : "white"
-            border.color: "#9a9a9a"
+            color: toggle.down ? Theme.switchKnobPressed : Theme.switchKnob
+            border.color: Theme.switchKnobEdge
         }
     }
 }

@@ -9,24 +9,104 @@ QtObject {
     // Set by the main window from the device profile.
     property int densityClass: 160
 
+    // The colour families of the three button skins and the text styles.
     readonly property color green: "#1f6b3a"
     readonly property color darkGreen: "#124424"
     readonly property color blue: "#1d5fa8"
     readonly property color red: "#b3261e"
     readonly property color orange: "#e8731e"
+    readonly property color black: "#000000"
+    readonly property color white: "#ffffff"
+
+    // Text.
     readonly property color text: "#1b1b1b"
     readonly property color mutedText: "#5c5c5c"
-    readonly property color box: "#ffffff"
-    readonly property color rule: "#c9d6c4"
-    readonly property color rowTint1: "#f6f9f4"
-    readonly property color rowTint2: "#e9f1e5"
+    readonly property color lightText: "#ffffff"
+    // The platform's own sans-serif face.
+    readonly property string fontFamily: "sans-serif"
     readonly property int fontSize: 15
     readonly property int smallFontSize: 12
+    readonly property int cellFontSize: 13
     readonly property int titleFontSize: 18
+    readonly property int markFontSize: 18
+
+    // BackSkin: the window behind the background image, fully opaque.
+    readonly property color windowColor: "#ffffff"
+
+    // ActionBarSkin: its texts and icons, and its flat buttons.
+    readonly property int actionBarHeight: 48
+    readonly property int logoSize: 32
+    readonly property int navigationIconSize: 24
+    readonly property color actionBarText: "#ffffff"
+    readonly property color actionBarPressed: "#40ffffff"
+    readonly property color actionBarButtonEdge: "#30ffffff"
+    readonly property int actionBarButtonRadius: 4
+
+    // The three button skins: a gradient fill over two drop shadows, the near
+    // one tight and dark, the far one wide and faint. Pressed, the fill
+    // darkens and the shadows come in close.
+    readonly property int buttonRadius: 6
+    readonly property int buttonHeight: 48
+    readonly property int buttonShadowInset: 3
+    readonly property color buttonNearShadow: "#59000000"
+    readonly property color buttonFarShadow: "#26000000"
+    readonly property int buttonShadowOffset: 3
+    readonly property int buttonPressedShadowOffset: 1
+    readonly property color buttonLabel: "#ffffff"
+    readonly property color buttonPressedLabel: "#141414"
+    readonly property color buttonDisabledLabel: "#a3a3a3"
+    readonly property color buttonDisabledTop: "#dcdcdc"
+    readonly property color buttonDisabledBottom: "#bdbdbd"
+    readonly property color buttonDisabledEdge: "#a8a8a8"
+
+    // The box skins: WhiteBoxSkin, ResultListSkin and PageTitleSkin.
+    readonly property color box: "#ffffff"
+    readonly property color rule: "#c9d6c4"
+    readonly property int boxRadius: 8
+    readonly property int boxPadding: 10
+    readonly property int boxSpacing: 6
+    readonly property color resultListBox: "#fbfdfa"
+    readonly property color resultListEdge: "#a9bfa2"
+    readonly property int resultListRadius: 4
+    readonly property color pageTitleBand: "#e9f1e5"
+    readonly property color pageTitleText: "#124424"
+
+    // The rows of every list alternate between these two tints.
+    readonly property int listRowHeight: 56
+    readonly property color rowTint1: "#f6f9f4"
+    readonly property color rowTint2: "#e9f1e5"
+    // A tappable row that is not a record (a menu entry), while pressed.
+    readonly property color entryPressed: "#e9f1e5"
+
+    // The scorecard cells: subtotals, the hole row, and each class of score.
+    readonly property int cellWidth: 30
+    readonly property int cellHeight: 28
+    readonly property color cellSubtotal: "#dfe9d9"
+    readonly property color cellHole: "#124424"
+    readonly property color cellEagle2: "#f2c500"
+    readonly property color cellEagle: "#f7dc55"
+    readonly property color cellBirdie: "#cfe3f7"
+    readonly property color cellPar: "#ffffff"
+    readonly property color cellBogey: "#f5dcdc"
+    readonly property color cellDouble: "#ebb4b4"
+    readonly property color cellOther: "#d98484"
+
+    // The toggle switch of the posting forms.
+    readonly property color switchOff: "#d9d9d9"
+    readonly property color switchOffEdge: "#a8a8a8"
+    readonly property color switchKnob: "#ffffff"
+    readonly property color switchKnobPressed: "#eeeeee"
+    readonly property color switchKnobEdge: "#9a9a9a"
+
     // The smallest a control a finger taps may be, each way.
     readonly property int touchTarget: 48
     // The shade behind the busy indicator, so it never sits on bare text.
     readonly property color busyBackdrop: "#d9ffffff"
+    readonly property int busyRadius: 12
+
+    // Alerts.
+    readonly property color alertTitleBand: "#124424"
+    readonly property int alertRadius: 6
 
     // A style name may combine several names separated by spaces.
     function hasStyle(styleName, name) {
@@ -38,8 +118,72 @@ QtObject {
         if (hasStyle(styleName, "redf")) return red
         if (hasStyle(styleName, "greenf")) return green
         if (hasStyle(styleName, "bluef")) return blue
-        if (hasStyle(styleName, "blackf")) return "#000000"
+        if (hasStyle(styleName, "blackf")) return black
         return text
+    }
+
+    // The colour family of a button skin: "ButtSkin" green, "ButtSkin2" blue,
+    // "ButtSkin3" red.
+    function buttonFamily(skin) {
+        return skin === "ButtSkin2" ? blue : skin === "ButtSkin3" ? red : green
+    }
+
+    // Only the blue skin keeps its fill when disabled.
+    function greysWhenDisabled(skin) {
+        return skin !== "ButtSkin2"
+    }
+
+    function buttonTop(skin, down, enabled) {
+        if (!enabled && greysWhenDisabled(skin))
+            return buttonDisabledTop
+        return down ? Qt.darker(buttonFamily(skin), 1.15) : Qt.lighter(buttonFamily(skin), 1.35)
+    }
+
+    function buttonBottom(skin, down, enabled) {
+        if (!enabled && greysWhenDisabled(skin))
+            return buttonDisabledBottom
+        return down ? Qt.darker(buttonFamily(skin), 1.6) : buttonFamily(skin)
+    }
+
+    function buttonEdge(skin, enabled) {
+        if (!enabled && greysWhenDisabled(skin))
+            return buttonDisabledEdge
+        return Qt.darker(buttonFamily(skin), 1.6)
+    }
+
+    function buttonLabelColor(down, enabled) {
+        return !enabled ? buttonDisabledLabel : down ? buttonPressedLabel : buttonLabel
+    }
+
+    // The tint of a list's row by its place.
+    function rowTint(index) {
+        return index % 2 === 0 ? rowTint1 : rowTint2
+    }
+
+    // The fill of a scorecard cell by its classes.
+    function cellColor(classes) {
+        if (hasStyle(classes, "s_cell_in")) return cellSubtotal
+        if (hasStyle(classes, "s_cell_hole")) return cellHole
+        if (hasStyle(classes, "s_eagle2")) return cellEagle2
+        if (hasStyle(classes, "s_eagle")) return cellEagle
+        if (hasStyle(classes, "s_birdie")) return cellBirdie
+        if (hasStyle(classes, "s_par")) return cellPar
+        if (hasStyle(classes, "s_bogey")) return cellBogey
+        if (hasStyle(classes, "s_double")) return cellDouble
+        if (hasStyle(classes, "s_other")) return cellOther
+        return cellPar
+    }
+
+    function cellTextColor(classes) {
+        if (hasStyle(classes, "s_cell_hole")) return lightText
+        if (hasStyle(classes, "s_cell_y")) return green
+        if (hasStyle(classes, "s_cell_n")) return red
+        return text
+    }
+
+    function cellBold(classes) {
+        return hasStyle(classes, "s_cell_in") || hasStyle(classes, "s_cell_hole")
+            || hasStyle(classes, "s_eagle2") || hasStyle(classes, "s_eagle")
     }
 
     // What a screen reader says for a caption: its text without the closing

@@ -98,6 +98,7 @@ private slots:
     void passwordIsNeverExposed();
     void everyControlHasANameAndRoom_data();
     void everyControlHasANameAndRoom();
+    void actionBarReadsInItsOrder();
 
 private:
     QList<Node> showScreen(const QString &screen, const QString &language = "en");
@@ -236,6 +237,42 @@ void TestAccessibility::everyControlHasANameAndRoom()
             faults << what + QString(" is %1 x %2").arg(node.rect.width()).arg(node.rect.height());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+}
+
+namespace {
+
+const Node *findNode(const QList<Node> &nodes, const QString &objectName)
+{
+    for (const Node &node : nodes) {
+        if (node.objectName == objectName)
+            return &node;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Explore-by-touch finds the action bar's buttons where they are drawn, and a
+// screen reader reads the bar from left to right: back, title, home.
+void TestAccessibility::actionBarReadsInItsOrder()
+{
+    const QList<Node> nodes = showScreen("Login");
+    QVERIFY(!nodes.isEmpty());
+    const QRect window(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    int lastIndex = -1;
+    int lastLeft = -1;
+    for (const char *name : {"BackButton", "ScreenTitle", "NavigationHome"}) {
+        const Node *node = findNode(nodes, name);
+        QVERIFY2(node, name);
+        QVERIFY2(!node->state.invisible, name);
+        QVERIFY2(node->rect.isValid() && window.contains(node->rect), name);
+        QVERIFY2(node->rect.top() - window.top() < 48, name); // in the bar, at the top
+        QVERIFY2(node->rect.left() > lastLeft, name);
+        const int index = int(node - nodes.constData());
+        QVERIFY2(index > lastIndex, name);
+        lastIndex = index;
+        lastLeft = node->rect.left();
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,11 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Fairlink
 
 // The action bar's buttons lie flat on the bar and light up while pressed.
 Rectangle {
-    implicitWidth: 40
-    implicitHeight: 40
-    radius: 4
-    color: parent && parent.down ? "#40ffffff" : "transparent"
-    border.color: "#30ffffff"
+    property bool pressed: false
+
+    implicitWidth: Theme.touchTarget
+    implicitHeight: Theme.touchTarget
+    radius: Theme.actionBarButtonRadius
+    color: pressed ? Theme.actionBarPressed : "transparent"
+    border.color: Theme.actionBarButtonEdge
 }

@@ -7,10 +7,10 @@ Rectangle {
     id: box
 
     default property alias content: column.data
-    property int padding: 10
+    property int padding: Theme.boxPadding
 
     color: Theme.box
-    radius: 8
+    radius: Theme.boxRadius
     border.color: Theme.rule
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * padding
@@ -19,6 +19,6 @@ Rectangle {
         id: column
         anchors.fill: parent
         anchors.margins: box.padding
-        spacing: 6
+        spacing: Theme.boxSpacing
     }
 }

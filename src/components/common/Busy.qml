@@ -19,7 +19,7 @@ BusyIndicator {
 
     background: Rectangle {
         color: Theme.busyBackdrop
-        radius: 12
+        radius: Theme.busyRadius
         border.color: Theme.rule
     }
 }

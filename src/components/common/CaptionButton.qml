@@ -36,7 +36,7 @@ ItemDelegate {
         }
     }
     background: Rectangle {
-        color: entry.down ? Theme.rowTint2 : "transparent"
+        color: entry.down ? Theme.entryPressed : "transparent"
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

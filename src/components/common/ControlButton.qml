@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Fairlink
 
-// A button bound to a screen control; skin picks one of the three button looks.
+// A button bound to a screen control; skin picks one of the three button
+// looks ("ButtSkin", "ButtSkin2", "ButtSkin3"). A selected "ButtSkin" button
+// looks as it does at rest.
 Button {
     id: button
 
@@ -15,13 +17,14 @@ Button {
     visible: control.visible
     enabled: control.enabled
     Accessible.name: control.text
+    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSize
-    implicitHeight: Theme.touchTarget
+    // Room for the shadows below the face, and for a label that wraps.
+    topPadding: Theme.buttonShadowInset + 4
+    bottomPadding: Theme.buttonShadowInset + Theme.buttonShadowOffset + 4
     leftPadding: 12
     rightPadding: 12
-
-    readonly property color family: skin === "ButtSkin2" ? Theme.blue : skin === "ButtSkin3" ? Theme.red : Theme.green
-    readonly property bool grey: !enabled && skin !== "ButtSkin2"
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
 
     contentItem: Label {
         text: button.text
@@ -30,15 +33,11 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
-        color: !button.enabled ? "#9a9a9a" : button.down ? "#202020" : "white"
+        color: Theme.buttonLabelColor(button.down, button.enabled)
     }
-    background: Rectangle {
-        radius: 6
-        gradient: Gradient {
-            GradientStop { position: 0; color: button.grey ? "#d0d0d0" : Qt.lighter(button.family, button.down ? 1.0 : 1.35) }
-            GradientStop { position: 1; color: button.grey ? "#b8b8b8" : Qt.darker(button.family, button.down ? 1.5 : 1.0) }
-        }
-        border.color: Qt.darker(button.family, 1.6)
-        border.width: 1
+    background: ButtonSkin {
+        skin: button.skin
+        down: button.down
+        enabledLook: button.enabled
     }
 }

@@ -17,15 +17,14 @@ AbstractButton {
     objectName: label.objectName + "Choice"
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
-    implicitWidth: row.implicitWidth + leftPadding + rightPadding
-    implicitHeight: Math.max(Theme.touchTarget, row.implicitHeight)
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     // Room around the label, so the chosen one's bold text keeps off the box's edge.
     leftPadding: 4
     rightPadding: 8
     onClicked: chosen()
 
     contentItem: RowLayout {
-        id: row
         spacing: 6
         Image {
             source: Theme.icon(choice.flag, 32, [32, 64])

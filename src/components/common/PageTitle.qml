@@ -9,7 +9,7 @@ Rectangle {
 
     objectName: control.objectName
     visible: control.visible
-    color: Theme.rowTint2
+    color: Theme.pageTitleBand
     Layout.fillWidth: true
     implicitHeight: titleLabel.implicitHeight + 16
 
@@ -24,7 +24,7 @@ Rectangle {
         textFormat: Text.PlainText
         font.pixelSize: Theme.titleFontSize
         font.bold: true
-        color: Theme.darkGreen
+        color: Theme.pageTitleText
         wrapMode: Text.Wrap
         Accessible.role: Accessible.Heading
         Accessible.name: text

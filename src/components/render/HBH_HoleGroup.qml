@@ -19,7 +19,7 @@ Rectangle {
 
     objectName: group.objectName
     visible: group.visible
-    color: group.number % 2 ? Theme.rowTint1 : Theme.rowTint2
+    color: Theme.rowTint(group.number - 1)
     Layout.fillWidth: true
     implicitHeight: 50
     Accessible.role: Accessible.Row
@@ -34,21 +34,23 @@ Rectangle {
         objectName: control.objectName
         text: face
         Accessible.name: control.text + ", " + holeCaption
-        implicitWidth: 48
-        implicitHeight: 48
+        implicitWidth: Theme.touchTarget
+        implicitHeight: Theme.touchTarget
         font.pixelSize: Theme.titleFontSize
         font.bold: true
+        topPadding: Theme.buttonShadowInset
+        bottomPadding: Theme.buttonShadowInset + Theme.buttonShadowOffset
         contentItem: Label {
             text: stepButton.text
             textFormat: Text.PlainText
             font: stepButton.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "white"
+            color: Theme.buttonLabelColor(stepButton.down, stepButton.enabled)
         }
-        background: Rectangle {
-            radius: 6
-            color: stepButton.down ? Theme.darkGreen : Theme.green
+        background: ButtonSkin {
+            down: stepButton.down
+            enabledLook: stepButton.enabled
         }
     }
 
@@ -94,8 +96,8 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
             background: Rectangle {
-                color: "white"
-                radius: 6
+                color: Theme.box
+                radius: Theme.buttonRadius
                 border.color: Theme.rule
             }
         }

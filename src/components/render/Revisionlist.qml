@@ -16,7 +16,7 @@ ItemDelegate {
 
     objectName: "revisionlist_" + (index + 1)
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: Math.max(48, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     Accessible.role: Accessible.ListItem
     Accessible.name: spoken
     // A tap selects the row in the screen's list, which opens its scores.
@@ -45,7 +45,7 @@ ItemDelegate {
         }
     }
     background: Rectangle {
-        color: row.index % 2 === 0 ? Theme.rowTint1 : Theme.rowTint2
+        color: Theme.rowTint(row.index)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

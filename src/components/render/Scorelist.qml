@@ -30,7 +30,7 @@ ItemDelegate {
 
     objectName: "scorelist_" + (index + 1)
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.listRowHeight, implicitContentHeight + topPadding + bottomPadding)
     Accessible.role: Accessible.ListItem
     Accessible.name: spoken
     // A tap selects the row in the screen's list, which opens the score.
@@ -139,8 +139,8 @@ ItemDelegate {
         }
     }
     background: Rectangle {
-        color: row.hovered || row.down ? Qt.darker(Theme.rowTint2, 1.08)
-                                       : row.index % 2 === 0 ? Theme.rowTint1 : Theme.rowTint2
+        // Hovered and pressed rows keep their tint.
+        color: Theme.rowTint(row.index)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

@@ -24,7 +24,7 @@ ItemDelegate {
 
     objectName: "teelist_" + (index + 1)
     width: list ? list.width : implicitWidth
-    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.listRowHeight, implicitContentHeight + topPadding + bottomPadding)
     topPadding: 8
     bottomPadding: 8
     Accessible.role: Accessible.Button
@@ -65,8 +65,8 @@ ItemDelegate {
         }
     }
     background: Rectangle {
-        color: row.hovered || row.down ? Qt.darker(Theme.rowTint2, 1.08)
-                                       : row.index % 2 === 0 ? Theme.rowTint1 : Theme.rowTint2
+        // Hovered and pressed rows keep their tint.
+        color: Theme.rowTint(row.index)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

@@ -87,7 +87,6 @@ Item {
                 ControlButton {
                     id: postButton
                     control: view.screen.TmpButton
-                    implicitHeight: 48
                     anchors.horizontalCenter: parent.horizontalCenter
                     onClicked: view.screen.click_PostAScore()
                 }

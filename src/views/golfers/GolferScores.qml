@@ -19,14 +19,12 @@ Item {
 
         ControlButton {
             control: view.screen.b_recent
-            implicitHeight: 48
             Layout.fillWidth: true
             onClicked: view.screen.click_Recent()
         }
         ControlButton {
             control: view.screen.b_revision
             skin: "ButtSkin2"
-            implicitHeight: 48
             Layout.fillWidth: true
             onClicked: view.screen.click_Revision()
         }

@@ -16,7 +16,6 @@ ColumnLayout {
 
     ControlButton {
         control: actions.screen.b_post
-        implicitHeight: 48
         Layout.fillWidth: true
         onClicked: actions.screen.Step5()
     }
@@ -28,7 +27,6 @@ ColumnLayout {
     ControlButton {
         control: actions.screen.b_history
         skin: "ButtSkin2"
-        implicitHeight: 48
         Layout.fillWidth: true
         onClicked: actions.screen.click_History()
     }

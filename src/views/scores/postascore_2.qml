@@ -50,19 +50,16 @@ Item {
                 ControlButton {
                     control: view.screen.b_18holes
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 48
                     onClicked: view.screen.click_18Holes()
                 }
                 ControlButton {
                     control: view.screen.b_front9
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 48
                     onClicked: view.screen.click_Front9()
                 }
                 ControlButton {
                     control: view.screen.b_back9
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 48
                     onClicked: view.screen.click_Back9()
                 }
             }
