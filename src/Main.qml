@@ -36,7 +36,7 @@ ApplicationWindow {
             spacing: 4
 
             // The navigation area: the screen's own back button, or the app's.
-            ToolButton {
+            FlatButton {
                 id: backButton
                 objectName: "BackButton"
                 readonly property Control control: window.currentScreen && window.currentScreen.BackButton.visible
@@ -46,7 +46,6 @@ ApplicationWindow {
                 Accessible.name: Theme.spoken(text)
                 Layout.fillHeight: true
                 Layout.minimumWidth: Theme.touchTarget
-                font.pixelSize: Theme.fontSize
                 contentItem: Label {
                     text: backButton.text
                     textFormat: Text.PlainText
@@ -54,7 +53,6 @@ ApplicationWindow {
                     color: Theme.actionBarText
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: ActionBarButtonBackground { pressed: backButton.down }
                 onClicked: window.currentScreen && window.currentScreen.BackButton.visible
                            ? window.currentScreen.goBack() : window.app.__NavigationBack_click()
             }
@@ -82,28 +80,22 @@ ApplicationWindow {
                 verticalAlignment: Text.AlignVCenter
             }
             // The action area: the Home button, and the view menu where the screen has one.
-            ToolButton {
-                id: homeButton
+            FlatButton {
                 objectName: "NavigationHome"
                 visible: window.app.NavigationHome.visible
                 icon.source: Theme.icon(window.app.homeIcon, Theme.navigationIconSize, [16, 32, 48])
-                icon.color: Theme.actionBarText
                 Accessible.name: qsTr("Home")
                 Layout.fillHeight: true
                 Layout.minimumWidth: Theme.touchTarget
-                background: ActionBarButtonBackground { pressed: homeButton.down }
                 onClicked: window.app.__NavigationHome_click()
             }
-            ToolButton {
-                id: menuButton
+            FlatButton {
                 objectName: "ViewMenuButton"
                 visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
                 icon.source: Theme.icon(window.app.gearIcon, Theme.navigationIconSize, [16, 32, 48])
-                icon.color: Theme.actionBarText
                 Accessible.name: qsTr("Menu")
                 Layout.fillHeight: true
                 Layout.minimumWidth: Theme.touchTarget
-                background: ActionBarButtonBackground { pressed: menuButton.down }
                 onClicked: viewMenu.open()
 
                 Menu {

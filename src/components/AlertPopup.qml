@@ -52,10 +52,9 @@ Popup {
                     font.pixelSize: Theme.fontSize
                     Layout.fillWidth: true
                 }
-                ToolButton {
+                FlatButton {
                     objectName: "AlertClose"
                     text: "\u2715"
-                    palette.buttonText: Theme.lightText
                     Accessible.name: qsTr("Close")
                     Layout.fillHeight: true
                     Layout.preferredWidth: Theme.touchTarget
@@ -73,11 +72,10 @@ Popup {
             Layout.fillWidth: true
             Layout.margins: 12
         }
-        Button {
+        SkinButton {
             objectName: "AlertOK"
             text: "OK"
             Accessible.name: "OK"
-            implicitHeight: Theme.touchTarget
             implicitWidth: Math.max(2 * Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 10
