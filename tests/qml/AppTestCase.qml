@@ -103,6 +103,18 @@ TestCase {
 
     // Taps item as a member would: once it is laid out and scrolled into
     // sight (on a busy machine the layout may come a few frames late).
+    // Waits until the item and every layout it sits in have been laid out: a
+    // box shown a moment ago may still be moving the items under it.
+    function waitForLayout(item) {
+        tryVerify(function() {
+            for (var p = item; p; p = p.parent) {
+                if (isPolishScheduled(p))
+                    return false
+            }
+            return true
+        }, 2000, item.objectName + " is laid out")
+    }
+
     function tap(item) {
         verify(item.visible, item.objectName + " is shown")
         waitForItemPolished(item)

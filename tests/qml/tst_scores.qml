@@ -45,6 +45,7 @@ AppTestCase {
         tap(viewItem("b_save"))
         waitForView("DefaultView")
         tryVerify(function() { return findChild(currentView(), "UserForm").visible }, 5000, "the card is shown")
+        waitForLayout(viewItem("l_history"))
 
         tap(viewItem("l_history"))
         waitForView("GolferScoresView")
