@@ -18,7 +18,7 @@ ItemDelegate {
 
     objectName: "golferlist_" + index
     hoverEnabled: false
-    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(Theme.listRowHeight, implicitContentHeight + topPadding + bottomPadding)
     Accessible.role: Accessible.Button
     Accessible.name: joined([userProfileName, userHandicapDisplay, userHandicapClubName, friendlyDate])
 
@@ -33,7 +33,7 @@ ItemDelegate {
     }
 
     background: Rectangle {
-        color: row.index % 2 === 0 ? Theme.rowTint1 : Theme.rowTint2
+        color: Theme.rowTint(row.index)
         Rectangle {
             visible: row.chosen
             width: 4

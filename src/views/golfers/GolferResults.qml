@@ -17,6 +17,15 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 6
 
+        // The result list's box, drawn around the list.
+        ResultListBox {
+            visible: list.visible
+            x: list.x - border.width
+            y: list.y - border.width
+            width: list.width + 2 * border.width
+            height: list.height + 2 * border.width
+        }
+
         ListView {
             id: list
             objectName: "ResultList"
@@ -26,6 +35,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
+            anchors.margins: 1
             height: results.heightCap > 0 ? Math.min(contentHeight, results.heightCap, parent.height)
                                           : parent.height
             visible: results.visible
