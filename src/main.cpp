@@ -2,11 +2,13 @@
 // them to the application object and shows the main window.
 #include "AppConfig.h"
 #include "components/Device.h"
+#include "components/PositionProvider.h"
 #include "components/common/ScreenRegistry.h"
 #include "components/ServerRequest.h"
 #include "V4.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -121,8 +123,23 @@ int main(int argc, char *argv[])
         QStringLiteral("offer-registration"),
         QStringLiteral("Development: behave as a build outside an association, which offers "
                        "registration (the build itself stays an association build)."));
-    parser.addOptions({serverBaseOption, deviceOption, selfTestOption, offerRegistrationOption});
+    const QCommandLineOption nmeaLogOption(
+        QStringLiteral("nmea-log"),
+        QStringLiteral("Development: replay this recorded NMEA log as the device's position."),
+        QStringLiteral("FILE"));
+    parser.addOptions({serverBaseOption, deviceOption, selfTestOption, offerRegistrationOption,
+                       nmeaLogOption});
     parser.process(app);
+
+    // The device's position: the platform's location service, or a recorded log.
+    PositionProvider::SourceMaker positionSource = PositionProvider::platformService();
+    if (parser.isSet(nmeaLogOption)) {
+        const QFileInfo log(parser.value(nmeaLogOption));
+        if (!log.isFile() || !log.isReadable())
+            return fail(QStringLiteral("cannot read the NMEA log '%1'").arg(log.filePath()));
+        positionSource = PositionProvider::nmeaLog(log.absoluteFilePath());
+    }
+    PositionProvider positions(positionSource);
 
     QString serverBase = QString::fromLatin1(AppConfig::ServerBase);
     if (!serverBaseArg.isEmpty())
@@ -138,6 +155,7 @@ int main(int argc, char *argv[])
 #else
     device.setProfile(profile);
 #endif
+    device.setPositionProvider(&positions);
     V4 v4(ServerAccess{&network, serverBase, QString::fromLatin1(AppConfig::ClientFlag)}, device,
           ScreenRegistry::app());
     QObject::connect(&v4, &V4::quitRequested, &app, &QGuiApplication::quit, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "components/Device.h"
 
+#include "components/PositionProvider.h"
+
 #include <QDesktopServices>
 #include <QScreen>
 #include <QRegularExpression>
@@ -33,10 +35,15 @@ void Device::setStageHeight(int pixels)
     emit changed();
 }
 
-void Device::setLocationServiceAvailable(bool available)
+void Device::setPositionProvider(PositionProvider *provider)
 {
-    m_locationService = available;
+    m_positionProvider = provider;
     emit changed();
+}
+
+bool Device::hasLocationService() const
+{
+    return m_positionProvider && m_positionProvider->available();
 }
 
 double Device::densityFactor() const

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <optional>
 
+class PositionProvider;
 class QScreen;
 
 // The facts the app needs about the device it runs on. On a phone they come
@@ -40,7 +41,8 @@ public:
 
     void setProfile(const Profile &profile);
     void setStageHeight(int pixels);
-    void setLocationServiceAvailable(bool available);
+    // The device's position comes from here; none means no location service.
+    void setPositionProvider(PositionProvider *provider);
 
     int densityClass() const { return m_profile.densityClass; }
     QSize fullScreenSize() const { return m_profile.fullScreenSize; }
@@ -49,7 +51,9 @@ public:
     // Layout units are given for density 160; 240 scales them by 1.5 and
     // 320 by 2. Every other class is taken unscaled.
     double densityFactor() const;
-    bool hasLocationService() const { return m_locationService; }
+    PositionProvider *positionProvider() const { return m_positionProvider; }
+    // Whether the platform offers a location service that is switched on.
+    bool hasLocationService() const;
 
     // Keeps the device's default (portrait) orientation, rotation off.
     void lockOrientation();
@@ -64,6 +68,6 @@ signals:
 private:
     Profile m_profile = defaultProfile();
     int m_stageHeight = 0;
-    bool m_locationService = true;
+    PositionProvider *m_positionProvider = nullptr;
     bool m_orientationLocked = false;
 };

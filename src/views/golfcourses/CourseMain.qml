@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Fairlink
+
+// The course search: by name, by keyword, around the device's position, or
+// the member's own courses.
+Item {
+    id: view
+
+    required property CourseMainScreen screen
+    objectName: "CourseMainView"
+
+    Busy { control: view.screen.BusySpin }
+
+    ScrollView {
+        id: body
+        objectName: "MainBody"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: body.availableWidth
+            spacing: 10
+
+            Item { implicitHeight: 2 }
+
+            ControlButton {
+                control: view.screen.b_searchbyname
+                implicitHeight: 48
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                onClicked: view.screen.showName()
+            }
+            Box {
+                objectName: "NameContainer"
+                visible: view.screen.NameContainer.visible
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlInput {
+                    id: nameField
+                    control: view.screen.i_name
+                    implicitHeight: 48
+                    inputMethodHints: Qt.ImhNoPredictiveText
+                    onAccepted: view.screen.searchKeyword(2)
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    ControlButton {
+                        control: view.screen.b_namesearch
+                        implicitHeight: 48
+                        Layout.fillWidth: true
+                        onClicked: view.screen.searchKeyword(2)
+                    }
+                    ControlButton {
+                        control: view.screen.b_nameclose
+                        skin: "ButtSkin3"
+                        implicitHeight: 48
+                        Layout.fillWidth: true
+                        onClicked: view.screen.hideName()
+                    }
+                }
+            }
+
+            ControlButton {
+                control: view.screen.b_searchbykeyword
+                implicitHeight: 48
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                onClicked: view.screen.showKeyword()
+            }
+            Box {
+                objectName: "KeywordContainer"
+                visible: view.screen.KeywordContainer.visible
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                ControlInput {
+                    id: keywordField
+                    control: view.screen.i_keyword
+                    implicitHeight: 48
+                    inputMethodHints: Qt.ImhNoPredictiveText
+                    onAccepted: view.screen.searchKeyword(1)
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    ControlButton {
+                        control: view.screen.b_keywordsearch
+                        implicitHeight: 48
+                        Layout.fillWidth: true
+                        onClicked: view.screen.searchKeyword(1)
+                    }
+                    ControlButton {
+                        control: view.screen.b_keywordclose
+                        skin: "ButtSkin3"
+                        implicitHeight: 48
+                        Layout.fillWidth: true
+                        onClicked: view.screen.hideKeyword()
+                    }
+                }
+            }
+
+            ControlButton {
+                control: view.screen.b_searchbygps
+                implicitHeight: 48
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                onClicked: view.screen.GetGPSLocation()
+            }
+            ControlButton {
+                control: view.screen.b_favorites
+                skin: "ButtSkin2"
+                implicitHeight: 48
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                onClicked: view.screen.GetFavorites()
+            }
+
+            Item {
+                objectName: "ermsg"
+                visible: view.screen.ermsg.visible
+                Layout.fillWidth: true
+                implicitHeight: errorText.implicitHeight + 8
+                ControlLabel {
+                    id: errorText
+                    control: view.screen.l_error
+                    color: Theme.red
+                    horizontalAlignment: Text.AlignHCenter
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+    }
+}
