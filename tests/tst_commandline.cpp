@@ -32,6 +32,13 @@ void TestCommandLine::options_data()
     QTest::newRow("https anywhere, phone at 240")
         << QStringList{"--server-base", "https://handicap.example", "--device", "480x800@240", "--self-test"} << 0 << "";
     QTest::newRow("phone at 320") << QStringList{"--device", "640x960@320", "--self-test"} << 0 << "";
+    QTest::newRow("NMEA log that is not there")
+        << QStringList{"--nmea-log", "/nonexistent/track.nmea", "--self-test"} << 2
+        << "cannot read the NMEA log '/nonexistent/track.nmea'";
+    QTest::newRow("NMEA log")
+        << QStringList{"--nmea-log", qEnvironmentVariable("FAIRLINK_SOURCE_DIR") + "/tests/courses/data/indianapolis.nmea",
+                       "--self-test"}
+        << 0 << "";
 }
 
 void TestCommandLine::options()
@@ -67,7 +74,7 @@ void TestCommandLine::helpNeedsNoDisplay()
     QVERIFY(app.waitForFinished(30000));
     QCOMPARE(app.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
-    for (const char *option : {"--server-base", "--device", "--self-test", "--offer-registration"})
+    for (const char *option : {"--server-base", "--device", "--self-test", "--offer-registration", "--nmea-log"})
         QVERIFY2(out.contains(option), option);
 }
 

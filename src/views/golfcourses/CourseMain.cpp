@@ -186,7 +186,5 @@ void CourseMain::answered(const QString &answer, Search kind)
         return;
     }
     // Covered meanwhile (the member went Home, say): the screen now on top stays.
-    if (app()->stack()->current() != this)
-        return;
-    app()->stack()->push(QStringLiteral("CourseResults"), CourseRow::toVariant(rows));
+    pushScreen(QStringLiteral("CourseResults"), CourseRow::toVariant(rows));
 }
