@@ -573,7 +573,7 @@ void TestDefault::entries_data()
     QTest::newRow("Member Login") << "click_MemberSignIn" << "Login" << true << QVariant();
     QTest::newRow("New Member") << "click_CreateNewAccount" << "Register" << true << QVariant();
     QTest::newRow("Settings") << "click_Settings" << "Settings" << true << QVariant();
-    QTest::newRow("course search") << "click_GolfCourseSearch" << "CourseMain" << false << QVariant(0);
+    QTest::newRow("course search") << "click_GolfCourseSearch" << "CourseMain" << true << QVariant(0);
     QTest::newRow("handicap lookup") << "click_HandicapLookup" << "GolferMain" << true << QVariant();
     QTest::newRow("calculator") << "click_CourseHandicapCalculator" << "CourseHandicapCalc" << true << QVariant();
 }

@@ -139,6 +139,19 @@ static QVariant recordFor(const QString &screen)
                         {"FriendlyDate", ""}}};
     if (screen == "GolferDetails")
         return QVariant("2104001");
+    if (screen == "CourseResults") {
+        // More courses than the screen holds, some with long names.
+        QVariantList courses;
+        for (int i = 1; i <= 40; ++i)
+            courses << QVariantMap{{"CourseID", QString::number(3100 + i)},
+                                   {"FacilityID", QString::number(300 + i)},
+                                   {"CourseName", i % 3 ? QString("Cedar Ridge %1").arg(i)
+                                                        : QString("Club de golf de l'Érablière du Lac-Saint-Jean %1").arg(i)},
+                                   {"City", i % 2 ? "Carmel" : "Trois-Rivières"},
+                                   {"State", i % 2 ? "IN" : "QC"},
+                                   {"Distance", QString::number(i * 2.5, 'f', 1)}};
+        return courses;
+    }
     return ScoreSamples::recordFor(screen);
 }
 
@@ -153,6 +166,8 @@ void TestScreenshots::screens_data()
     QTest::newRow("registration") << "fresh" << "Register";
     QTest::newRow("holes played") << "member" << "postascore_2";
     QTest::newRow("calculator") << "fresh" << "CourseHandicapCalc";
+    QTest::newRow("course search") << "member" << "CourseMain";
+    QTest::newRow("course results, long list") << "member" << "CourseResults";
     QTest::newRow("course details") << "member" << "CourseDetails";
     QTest::newRow("tee selection") << "member" << "postascore_3";
     QTest::newRow("score details, every class") << "member" << "ScoreDetails";
