@@ -6,3 +6,7 @@ target_compile_definitions(tst_coursedetails_e2e PRIVATE FAIRLINK_DEVSERVER="$<T
 add_dependencies(tst_coursedetails_e2e fairlink-devserver)
 fairlink_test(tst_position unit ${CMAKE_CURRENT_LIST_DIR}/tst_position.cpp)
 fairlink_test(tst_coursesearch screens ${CMAKE_CURRENT_LIST_DIR}/tst_coursesearch.cpp)
+fairlink_test(tst_coursesearch_results screens ${CMAKE_CURRENT_LIST_DIR}/tst_coursesearch_results.cpp)
+fairlink_test(tst_coursesearch_e2e e2e ${CMAKE_CURRENT_LIST_DIR}/tst_coursesearch_e2e.cpp)
+target_compile_definitions(tst_coursesearch_e2e PRIVATE FAIRLINK_DEVSERVER="$<TARGET_FILE:fairlink-devserver>")
+add_dependencies(tst_coursesearch_e2e fairlink-devserver)
