@@ -76,6 +76,12 @@ void TestServer::handle(const Request &request, QHttpServerResponder &&responder
         return;
     }
 
+    if (answer.kind == Answer::Drip) {
+        drip(responder.socket(), answer);
+        m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+        return;
+    }
+
     // The socket may be gone by the time a late answer is due (the client gave
     // up): the responder must not write to it then.
     QPointer<QTcpSocket> socket = responder.socket();
@@ -98,4 +104,30 @@ void TestServer::handle(const Request &request, QHttpServerResponder &&responder
     // the server's own read handler (a drop there would pull the socket away
     // under it).
     QTimer::singleShot(answer.delayMs, this, deliver);
+}
+
+void TestServer::drip(QTcpSocket *socket, const Answer &answer)
+{
+    // The head goes out whole, then the first bytes of the body one byte per
+    // tick, so the client reads them in as many pieces; the rest follows in
+    // one piece (a tick costs milliseconds, and answers run to kilobytes).
+    const QByteArray raw = "HTTP/1.1 " + QByteArray::number(answer.status) +
+                           " OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                           QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body;
+    const qsizetype head = raw.size() - answer.body.size();
+    const qsizetype dripped = head + DripBodyBytes;
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, raw, sent, head, dripped] {
+        if (*sent >= raw.size() || socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        const qsizetype piece = *sent == 0 ? head : *sent < dripped ? 1 : raw.size() - *sent;
+        socket->write(raw.mid(*sent, piece));
+        *sent += piece;
+        socket->flush();
+    });
+    timer->start(answer.delayMs);
 }

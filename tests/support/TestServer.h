@@ -13,6 +13,7 @@
 #include <vector>
 
 class QHttpServerResponder;
+class QTcpSocket;
 
 // A scripted association server for tests: a real HTTP peer on 127.0.0.1 with
 // a port of its own. It records every request (path and raw query, still
@@ -29,6 +30,7 @@ public:
             Reply, // status and body, after delayMs
             Hold,  // never answer: the connection stays open until the client gives up
             Drop,  // close the connection without a word, after delayMs
+            Drip,  // status and body written raw, the body one byte every delayMs (see DripBodyBytes)
         };
         Kind kind = Reply;
         int status = 200;
@@ -46,6 +48,12 @@ public:
     }
     static Answer hold() { return Answer{Answer::Hold, 0, {}, 0}; }
     static Answer drop(int delayMs = 0) { return Answer{Answer::Drop, 0, {}, delayMs}; }
+    // How much of a dripping answer's body comes one byte at a time.
+    static constexpr qsizetype DripBodyBytes = 32;
+    static Answer drip(const QByteArray &body, int msPerByte = 1)
+    {
+        return Answer{Answer::Drip, 200, body, msPerByte};
+    }
 
     struct Request {
         QString path;
@@ -82,6 +90,7 @@ signals:
 private:
     class Peer;
     void handle(const Request &request, QHttpServerResponder &&responder);
+    void drip(QTcpSocket *socket, const Answer &answer);
 
     std::unique_ptr<Peer> m_peer;
     quint16 m_port = 0;
