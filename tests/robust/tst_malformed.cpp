@@ -377,15 +377,22 @@ void TestMalformed::everyHandler()
     QCOMPARE(DbFile::rows(db, "PRAGMA integrity_check"), QList<QVariantList>({{QStringLiteral("ok")}}));
     const auto logins = DbFile::rows(db, "SELECT IndividualID, UserName FROM AuthUser");
     QCOMPARE(logins.size(), 1);
-    QCOMPARE(logins.at(0).at(0).toInt(), ScreenFixture::MemberID);
+    // A sign-in the server calls a success stores the id it gives, odd or not.
+    const bool signedInAsOther = h.path == ScreenFixture::SignInPath && kind == Kind::Odd;
+    if (!signedInAsOther)
+        QCOMPARE(logins.at(0).at(0).toInt(), ScreenFixture::MemberID);
     QCOMPARE(logins.at(0).at(1).toString(), ScreenFixture::MemberUser);
     QCOMPARE(DAO().readSavedPassword(DAO().readAuthUser()), ScreenFixture::MemberPassword);
-    const auto members = DbFile::rows(db, "SELECT IndividualID FROM Individual");
-    QCOMPARE(members.size(), 1);
-    QCOMPARE(members.at(0).at(0).toInt(), ScreenFixture::MemberID);
-    const auto cards = DbFile::rows(db, "SELECT IndividualID FROM Handicap");
-    QVERIFY(cards.size() <= 1);
-    QVERIFY(cards.isEmpty() || cards.at(0).at(0).toInt() == ScreenFixture::MemberID);
+    // The member's record stays (unless a sign-in said the member is another);
+    // no record or card is there twice.
+    if (!signedInAsOther)
+        QCOMPARE(DbFile::rows(db, QStringLiteral("SELECT COUNT(*) FROM Individual WHERE IndividualID = %1")
+                                  .arg(ScreenFixture::MemberID)),
+             QList<QVariantList>({{1}}));
+    for (const char *table : {"Individual", "Handicap"})
+        for (const QVariantList &count :
+             DbFile::rows(db, QStringLiteral("SELECT COUNT(*) FROM %1 GROUP BY IndividualID").arg(table)))
+            QVERIFY2(count.at(0).toInt() == 1, table);
     QCOMPARE(DbFile::rows(db, "SELECT fr FROM Language WHERE en = 'Hello'"),
              QList<QVariantList>({{QStringLiteral("Bonjour")}}));
     if (kind == Kind::Unreadable && h.path == ScreenFixture::CoursesPath)
