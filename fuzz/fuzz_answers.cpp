@@ -8,6 +8,7 @@
 #include "views/scores/TeeRecord.h"
 
 #include <QJsonArray>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -20,8 +21,9 @@ void readMembers(const QJsonObject &object)
         const QJsonValue value = it.value();
         const QString asText = text(value);
         // A whole number that fits an int is written as its digits.
-        if (value.isDouble() && value.toDouble() == double(int(value.toDouble())) &&
-            asText != QString::number(int(value.toDouble())))
+        const double number = value.toDouble();
+        if (value.isDouble() && std::abs(number) < 2e9 && number == std::trunc(number) &&
+            asText != QString::number(qint64(number)))
             std::abort();
         (void)textOrNull(object, it.key());
         (void)leadingWholeNumber(value);

@@ -377,16 +377,11 @@ void TestMalformed::everyHandler()
     QCOMPARE(DbFile::rows(db, "PRAGMA integrity_check"), QList<QVariantList>({{QStringLiteral("ok")}}));
     const auto logins = DbFile::rows(db, "SELECT IndividualID, UserName FROM AuthUser");
     QCOMPARE(logins.size(), 1);
-    // A sign-in the server calls a success stores the id it gives, odd or not.
-    const bool signedInAsOther = h.path == ScreenFixture::SignInPath && kind == Kind::Odd;
-    if (!signedInAsOther)
-        QCOMPARE(logins.at(0).at(0).toInt(), ScreenFixture::MemberID);
+    QCOMPARE(logins.at(0).at(0).toInt(), ScreenFixture::MemberID);
     QCOMPARE(logins.at(0).at(1).toString(), ScreenFixture::MemberUser);
     QCOMPARE(DAO().readSavedPassword(DAO().readAuthUser()), ScreenFixture::MemberPassword);
-    // The member's record stays (unless a sign-in said the member is another);
-    // no record or card is there twice.
-    if (!signedInAsOther)
-        QCOMPARE(DbFile::rows(db, QStringLiteral("SELECT COUNT(*) FROM Individual WHERE IndividualID = %1")
+    // The member's record stays; no record or card is there twice.
+    QCOMPARE(DbFile::rows(db, QStringLiteral("SELECT COUNT(*) FROM Individual WHERE IndividualID = %1")
                                   .arg(ScreenFixture::MemberID)),
              QList<QVariantList>({{1}}));
     for (const char *table : {"Individual", "Handicap"})
