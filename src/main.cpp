@@ -1,14 +1,13 @@
 // The composition root: reads the command line, builds the services, hands
 // them to the application object and shows the main window.
 #include "AppConfig.h"
+#include "components/CommandLine.h"
+#include "components/DAO.h"
 #include "components/Device.h"
 #include "components/PositionProvider.h"
 #include "components/common/ScreenRegistry.h"
-#include "components/ServerRequest.h"
 #include "V4.h"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -22,128 +21,48 @@
 
 Q_IMPORT_QML_PLUGIN(FairlinkPlugin)
 
-namespace {
-
-// The value of an option given as "--name value" or "--name=value", read
-// before the application object exists (the window scale must be set first).
-QString earlyOption(int argc, char **argv, const char *name)
-{
-    const QByteArray flag = QByteArray("--") + name;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == flag && i + 1 < argc)
-            return QString::fromLocal8Bit(argv[i + 1]);
-        if (arg.startsWith(flag + '='))
-            return QString::fromLocal8Bit(arg.mid(flag.size() + 1));
-    }
-    return {};
-}
-
-// Whether the command line only asks for text (help, version), which needs no
-// display.
-bool asksForTextOnly(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-?" || arg == "-v"
-            || arg == "--version")
-            return true;
-    }
-    return false;
-}
-
-int fail(const QString &message)
-{
-    std::fprintf(stderr, "fairlink: %s\n", qPrintable(message));
-    return 2;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Fairlink"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Fairlink"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(AppConfig::AppVersion));
+
+    // The command line is read before the application object exists: the
+    // window scale must be set first, and help needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine::Result line = CommandLine::parse(arguments);
+    auto finish = [](const CommandLine::Result &result) {
+        std::fputs(qPrintable(result.text), result.action == CommandLine::Action::ShowText ? stdout : stderr);
+        return result.exitCode;
+    };
+    if (line.action == CommandLine::Action::ShowText
+        || (line.action == CommandLine::Action::Refuse && line.unknownOptions.isEmpty()))
+        return finish(line);
+
     // A phone profile sizes the window as that phone shows the app: layout
     // units are scaled by the density factor.
-    Device::Profile profile = Device::defaultProfile();
-    const QString deviceArg = earlyOption(argc, argv, "device");
-    if (!deviceArg.isEmpty()) {
-        const auto parsed = Device::parseProfile(deviceArg);
-        if (!parsed)
-            return fail(QStringLiteral("unknown --device value '%1'; expected WIDTHxHEIGHT@DENSITY, "
-                                       "for example 480x800@240")
-                            .arg(deviceArg));
-        profile = *parsed;
-    }
-    {
-        Device probe;
-        probe.setProfile(profile);
-        if (probe.densityFactor() != 1.0)
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(probe.densityFactor()));
-    }
-
-    // A development or test server, checked before anything starts.
-    QString serverBaseArg;
-    const QString givenServerBase = earlyOption(argc, argv, "server-base");
-    if (!givenServerBase.isEmpty()) {
-        const QUrl url(givenServerBase, QUrl::StrictMode);
-        const bool plain = url.path().isEmpty() || url.path() == QLatin1String("/");
-        if (!isSafeServerUrl(url) || !plain || url.hasQuery() || url.hasFragment()
-            || !url.userInfo().isEmpty())
-            return fail(QStringLiteral("refusing --server-base '%1': give an https:// address, or "
-                                       "http:// to 127.0.0.1, ::1 or localhost, with no path")
-                            .arg(givenServerBase));
-        serverBaseArg = url.toString(QUrl::RemovePath | QUrl::StripTrailingSlash);
-    }
-
-    if (asksForTextOnly(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const double scale = Device::densityFactorOf(line.options.profile.densityClass);
+    if (scale != 1.0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Fairlink"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Fairlink"));
-    QGuiApplication::setApplicationVersion(QString::fromLatin1(AppConfig::AppVersion));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The golf association member app."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption serverBaseOption(
-        QStringLiteral("server-base"),
-        QStringLiteral("Association server to use instead of the built-in one: an https:// address, "
-                       "or http:// to 127.0.0.1, ::1 or localhost."),
-        QStringLiteral("URL"));
-    const QCommandLineOption deviceOption(
-        QStringLiteral("device"),
-        QStringLiteral("Phone profile to show the app as, WIDTHxHEIGHT@DENSITY (default 320x480@160)."),
-        QStringLiteral("profile"));
-    const QCommandLineOption selfTestOption(
-        QStringLiteral("self-test"),
-        QStringLiteral("Start the app, draw the first screen, then quit with status 0."));
-    const QCommandLineOption offerRegistrationOption(
-        QStringLiteral("offer-registration"),
-        QStringLiteral("Development: behave as a build outside an association, which offers "
-                       "registration (the build itself stays an association build)."));
-    const QCommandLineOption nmeaLogOption(
-        QStringLiteral("nmea-log"),
-        QStringLiteral("Development: replay this recorded NMEA log as the device's position."),
-        QStringLiteral("FILE"));
-    parser.addOptions({serverBaseOption, deviceOption, selfTestOption, offerRegistrationOption,
-                       nmeaLogOption});
-    parser.process(app);
+    // Options this app does not know may be the platform's own (-platform,
+    // -style); once the application object has taken those, nothing may be left.
+    if (line.action == CommandLine::Action::Refuse) {
+        line = CommandLine::parse(QCoreApplication::arguments());
+        if (line.action != CommandLine::Action::Run)
+            return finish(line);
+    }
+    const CommandLine::Options &options = line.options;
+    const QString serverBase =
+        options.serverBase.isEmpty() ? QString::fromLatin1(AppConfig::ServerBase) : options.serverBase;
+    const Device::Profile profile = options.profile;
 
     // The device's position: the platform's location service, or a recorded log.
-    PositionProvider::SourceMaker positionSource = PositionProvider::platformService();
-    if (parser.isSet(nmeaLogOption)) {
-        const QFileInfo log(parser.value(nmeaLogOption));
-        if (!log.isFile() || !log.isReadable())
-            return fail(QStringLiteral("cannot read the NMEA log '%1'").arg(log.filePath()));
-        positionSource = PositionProvider::nmeaLog(log.absoluteFilePath());
-    }
-    PositionProvider positions(positionSource);
-
-    QString serverBase = QString::fromLatin1(AppConfig::ServerBase);
-    if (!serverBaseArg.isEmpty())
-        serverBase = serverBaseArg;
+    PositionProvider positions(options.nmeaLog.isEmpty() ? PositionProvider::platformService()
+                                                         : PositionProvider::nmeaLog(options.nmeaLog));
 
     QNetworkAccessManager network;
     Device device;
@@ -180,16 +99,19 @@ int main(int argc, char *argv[])
 #endif
     window->installEventFilter(&v4);
 
-    // Start-up runs once the splash screen is up; then the first screen.
-    const bool offerRegistration = parser.isSet(offerRegistrationOption);
-    QTimer::singleShot(10, &v4, [&v4, offerRegistration] {
+    // Start-up runs once the splash screen is up; then the first screen. The
+    // development switches change this run's settings after the build's own
+    // configuration has been written.
+    QTimer::singleShot(10, &v4, [&v4, options] {
         v4.init();
-        if (offerRegistration)
+        if (options.offerRegistration)
             DAO().setUtilityType(QStringLiteral("IsAssociationApp"), QStringLiteral("0"));
+        if (options.canadian)
+            DAO().setUtilityType(QStringLiteral("AppCountry"), QStringLiteral("CA"));
         v4.start();
     });
 
-    if (parser.isSet(selfTestOption)) {
+    if (options.selfTest) {
         // Quit once a frame shows the first screen; give up after a while.
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
             if (v4.stack()->current())

@@ -1,4 +1,6 @@
 // The app's command-line options, from outside, as a user gives them.
+#include "DbFile.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +13,8 @@ private slots:
     void options_data();
     void options();
     void helpNeedsNoDisplay();
+    void developmentSwitches_data();
+    void developmentSwitches();
 };
 
 void TestCommandLine::options_data()
@@ -74,8 +78,47 @@ void TestCommandLine::helpNeedsNoDisplay()
     QVERIFY(app.waitForFinished(30000));
     QCOMPARE(app.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
-    for (const char *option : {"--server-base", "--device", "--self-test", "--offer-registration", "--nmea-log"})
+    for (const char *option : {"--server-base", "--device", "--self-test", "--offer-registration", "--canadian",
+                               "--nmea-log"})
         QVERIFY2(out.contains(option), option);
+}
+
+void TestCommandLine::developmentSwitches_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("appCountry");
+    QTest::addColumn<QString>("isAssociationApp");
+    QTest::newRow("the build's own") << QStringList{} << "US" << "1";
+    QTest::newRow("Canadian") << QStringList{"--canadian"} << "CA" << "1";
+    QTest::newRow("outside an association") << QStringList{"--offer-registration"} << "US" << "0";
+    QTest::newRow("both") << QStringList{"--canadian", "--offer-registration"} << "CA" << "0";
+}
+
+void TestCommandLine::developmentSwitches()
+{
+    // A switch changes the run's settings once start-up has written the
+    // build's configuration; the next plain start writes the build's again.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, appCountry);
+    QFETCH(QString, isAssociationApp);
+    QTemporaryDir data;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString db = data.filePath("Fairlink/Fairlink/MyDatabase.db");
+    auto setting = [&](const char *key) {
+        const auto rows = DbFile::rows(db, "SELECT Value FROM UtilityType WHERE Name = ?", {key});
+        return rows.isEmpty() ? QString() : rows.first().value(0).toString();
+    };
+    for (const QStringList &run : {arguments, QStringList{}}) {
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(FAIRLINK_APP, run + QStringList{"--self-test"});
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitCode(), 0);
+        QCOMPARE(setting("AppCountry"), run.isEmpty() ? QString("US") : appCountry);
+        QCOMPARE(setting("IsAssociationApp"), run.isEmpty() ? QString("1") : isAssociationApp);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

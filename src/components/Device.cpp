@@ -46,9 +46,9 @@ bool Device::hasLocationService() const
     return m_positionProvider && m_positionProvider->available();
 }
 
-double Device::densityFactor() const
+double Device::densityFactorOf(int densityClass)
 {
-    switch (m_profile.densityClass) {
+    switch (densityClass) {
     case 240:
         return 1.5;
     case 320:

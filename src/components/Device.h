@@ -50,7 +50,8 @@ public:
     int stageHeight() const { return m_stageHeight > 0 ? m_stageHeight : m_profile.fullScreenSize.height(); }
     // Layout units are given for density 160; 240 scales them by 1.5 and
     // 320 by 2. Every other class is taken unscaled.
-    double densityFactor() const;
+    static double densityFactorOf(int densityClass);
+    double densityFactor() const { return densityFactorOf(m_profile.densityClass); }
     PositionProvider *positionProvider() const { return m_positionProvider; }
     // Whether the platform offers a location service that is switched on.
     bool hasLocationService() const;

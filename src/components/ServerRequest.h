@@ -74,7 +74,7 @@ private:
         AnswerHandler onAnswer;
         FaultHandler onFault;
         QPointer<QNetworkReply> reply;
-        std::optional<RequestFault> abortedFor; // set when we end the reply ourselves
+        std::optional<RequestFault> abortedFor{}; // set when we end the reply ourselves
     };
     void finish(QNetworkReply *reply);
     void abortFor(QNetworkReply *reply, RequestFault fault);

@@ -12,6 +12,8 @@ TestCase {
     when: windowShown
 
     property var window: null
+    // The C++ side of the tests (tst_qml.cpp), set on the engine's context.
+    readonly property var harness: testHarness // qmllint disable unqualified
 
     function init() {
         failOnWarning(/.*/)

@@ -20,7 +20,7 @@
 
 Q_IMPORT_QML_PLUGIN(FairlinkPlugin)
 
-// What the QML cases see as "harness".
+// What the QML cases see as "harness" (AppTestCase hands it on).
 class Harness : public QObject
 {
     Q_OBJECT
@@ -158,7 +158,7 @@ public slots:
         // The app's QML module is linked in statically.
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_harness.setEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("harness"), &m_harness);
+        engine->rootContext()->setContextProperty(QStringLiteral("testHarness"), &m_harness);
     }
     void cleanupTestCase() { m_harness.close(); }
 

@@ -36,7 +36,7 @@ public:
         int status = 200;
         QByteArray body;
         int delayMs = 0;
-        QByteArray location; // a redirect's target
+        QByteArray location{}; // a redirect's target
     };
     static Answer reply(const QByteArray &body, int status = 200, int delayMs = 0)
     {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Fairlink
 
 // A text bound to a screen control: its text (always plain), whether it is
