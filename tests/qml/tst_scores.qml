@@ -22,7 +22,7 @@ AppTestCase {
               ScoreIsHandicapScore: "True", ScoreIsUsedInCalc: "True" },
             { ScoreID: 7002, ScoreGrossScore: "95", ScoreCourseName: "Pine Hollow", ScorePlayDate: "9/1/2026",
               ScoreIsHoleByHole: "False", ScoreIsHandicapScore: "False" }] }))
-        var holes = []
+        var holes = new Array()
         for (var n = 1; n <= 18; ++n)
             holes.push({ HoleNumber: String(n), Par: "4", Gross: n === 7 ? "5" : "4", Putts: "2",
                          FirOpp: "1", Fir: "1", FirMiss: "0", FirMissR: "0", FirMissL: "0",
@@ -104,7 +104,7 @@ AppTestCase {
 
     function test_historyKeepsItsPlace() {
         openApp()
-        var scores = []
+        var scores = new Array()
         for (var i = 0; i < 30; ++i)
             scores.push({ ScoreID: String(8000 + i), ScoreGrossScore: String(80 + i % 10),
                           ScorePlayDate: "9/" + (i + 1) + "/2026", ScoreIsHoleByHole: "False",
