@@ -15,7 +15,7 @@ AppTestCase {
     // The search answers with count golfers named "Golfer N", handicap N/10, with golfer 1 the one
     // whose card is scripted.
     function scriptGolfers(count) {
-        var rows = []
+        var rows = new Array()
         for (var i = 0; i < count; ++i)
             rows.push({ IndividualID: 2104000 + i, UserProfileName: "Golfer " + i,
                         UserHandicapClubName: "Club " + i, UserHandicapDisplay: (i / 10).toFixed(1),
