@@ -16,7 +16,10 @@ ApplicationWindow {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSize
 
-    Component.onCompleted: Theme.densityClass = window.app.device.densityClass
+    Component.onCompleted: {
+        Theme.densityClass = window.app.device.densityClass
+        Theme.densityFactor = window.app.device.densityFactor
+    }
 
     readonly property Screen currentScreen: window.app.stack.current
 

@@ -11,6 +11,7 @@
 #include "views/scores/postascore_3.h"
 #include "components/common/ScreenRegistry.h"
 #include "components/SecureStore.h"
+#include "DevServer.h"
 #include "TestEnv.h"
 #include "V4.h"
 
@@ -32,77 +33,10 @@ const QString SignInPath = QStringLiteral("/authenticate/ajax/login.asp");
 const QString DetailsPath = QStringLiteral("/golfers/includes/fetch_user_detail.asp");
 const QString CoursesPath = QStringLiteral("/golf-course/includes/fetch_course_search.asp");
 
-// The development server, started for the whole program. Its request log
-// (one line per request on standard error: path and outcome) is kept.
-class DevServer
+// The development server, with what these tests read of its demo members.
+class DemoServer : public DevServer
 {
 public:
-    bool start()
-    {
-        m_process.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
-        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
-            m_log += QString::fromUtf8(m_process.readAllStandardError());
-        });
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return false;
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        }
-        m_base = QString::fromUtf8(m_process.readLine()).trimmed();
-        return m_base.startsWith(QLatin1String("http://127.0.0.1:"));
-    }
-
-    ~DevServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    QString base() const { return m_base; }
-
-    // How many requests to path the server has answered so far, whatever the outcome.
-    int requestsTo(const QString &path)
-    {
-        QCoreApplication::processEvents();
-        int count = 0;
-        for (const QString &line : m_log.split(QLatin1Char('\n')))
-            count += line.startsWith(path + QLatin1Char(' ')) ? 1 : 0;
-        return count;
-    }
-
-    int requestCount()
-    {
-        QCoreApplication::processEvents();
-        return int(m_log.count(QLatin1Char('\n')));
-    }
-
-    // A GET of our own, for setting faults and for what the server knows.
-    QJsonObject get(const QString &path, const QList<QPair<QString, QString>> &query = {})
-    {
-        QUrl url(m_base + path);
-        QUrlQuery q;
-        q.setQueryItems(query);
-        url.setQuery(q);
-        QNetworkReply *reply = m_network.get(QNetworkRequest(url));
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
-            qWarning("no answer from %s", qPrintable(path));
-        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-        reply->deleteLater();
-        return answer;
-    }
-
-    void fault(const QString &path, const QString &mode, int ms = 0)
-    {
-        QList<QPair<QString, QString>> query{{QStringLiteral("path"), path}, {QStringLiteral("mode"), mode}};
-        if (ms > 0)
-            query.append({QStringLiteral("ms"), QString::number(ms)});
-        get(QStringLiteral("/__devserver/fault"), query);
-    }
-    void resetFaults() { get(QStringLiteral("/__devserver/reset")); }
-
     QJsonObject memberDetails(int id)
     {
         return get(DetailsPath, {{QStringLiteral("isMobile"), QStringLiteral("1")},
@@ -125,12 +59,6 @@ public:
         }
         return {};
     }
-
-private:
-    QProcess m_process;
-    QString m_base;
-    QString m_log;
-    QNetworkAccessManager m_network;
 };
 
 template <typename T>
@@ -195,7 +123,7 @@ private:
     // Signs the demo member in from the home screen; the new home screen.
     Default *signInFromHome(V4 &app, const QString &user, const QString &password);
 
-    DevServer m_server;
+    DemoServer m_server;
 };
 
 void TestE2EDevServer::initTestCase()

@@ -11,6 +11,7 @@
 #include "V4.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QSaveFile>
 #include <QQmlApplicationEngine>
@@ -292,5 +293,16 @@ void TestScreenshots::writeIndex()
     QVERIFY(out.commit());
 }
 
-QTEST_MAIN(TestScreenshots)
+// The phone's scale is set before the application object exists, from the
+// same density factor the app uses.
+int main(int argc, char *argv[])
+{
+    const auto profile = Device::parseProfile(qEnvironmentVariable("FAIRLINK_DEVICE", "320x480@160"));
+    if (profile)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(Device::densityFactorOf(profile->densityClass)));
+    QGuiApplication app(argc, argv);
+    TestScreenshots test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_screenshots.moc"

@@ -17,7 +17,7 @@ Rectangle {
     readonly property int cornerRadius: Theme.densityClass === 320 ? 10 : Theme.densityClass === 240 ? 8 : 5
     readonly property int borderThickness: Theme.densityClass === 320 ? 2 : 1
     readonly property int bandHeight: Theme.densityClass === 320 ? 70 : Theme.densityClass === 240 ? 50 : 30
-    readonly property real pixelsPerUnit: Theme.densityClass === 320 ? 2 : Theme.densityClass === 240 ? 1.5 : 1
+    readonly property real pixelsPerUnit: Theme.densityFactor
     readonly property real rowHeight: Math.max(bandHeight / pixelsPerUnit, 30)
     readonly property var monthNames: ["Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]

@@ -8,6 +8,8 @@ QtObject {
 
     // Set by the main window from the device profile.
     property int densityClass: 160
+    // Device pixels per layout unit (the device's density factor).
+    property real densityFactor: 1
 
     // The colour families of the three button skins and the text styles.
     readonly property color green: "#1f6b3a"
@@ -204,8 +206,7 @@ QtObject {
 
     // Icons come in fixed pixel sizes; pick the one drawn closest to its size.
     function icon(base, layoutSize, sizes) {
-        var factor = densityClass === 320 ? 2 : densityClass === 240 ? 1.5 : 1
-        var want = layoutSize * factor
+        var want = layoutSize * densityFactor
         var chosen = sizes[sizes.length - 1]
         for (var i = 0; i < sizes.length; ++i) {
             if (sizes[i] >= want) { chosen = sizes[i]; break }

@@ -160,8 +160,7 @@ void Default::displayLabels()
 void Default::click_ChangeLanguage(const QString &value)
 {
     const bool french = value == QLatin1String("fr");
-    m_l_fr.setStyleName(french ? QStringLiteral("orangef") : QStringLiteral("blackf"));
-    m_l_en.setStyleName(french ? QStringLiteral("blackf") : QStringLiteral("orangef"));
+    GolfFunctions::MarkChoice(french ? m_l_fr : m_l_en, french ? m_l_en : m_l_fr);
     DataObj.setUtilityType(QStringLiteral("DefaultLanguage"), value);
     displayLabels();
 }

@@ -12,6 +12,7 @@
 #include "views/scores/postascore_hbh.h"
 #include "views/scores/postascore_quick.h"
 #include "views/xtra/Login.h"
+#include "DevServer.h"
 #include "TestEnv.h"
 #include "V4.h"
 
@@ -29,63 +30,6 @@ const QString DemoUser = QStringLiteral("demo@fairlink.example");
 const QString DemoPassword = QStringLiteral("fairway-demo");
 const QString PostPath = QStringLiteral("/golf-handicap/includes/update_score.asp");
 
-// The development server for the whole program; its request log (one line
-// per request: path and outcome) counts what reached it.
-class DevServer
-{
-public:
-    bool start()
-    {
-        m_process.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
-        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-        QObject::connect(&m_process, &QProcess::readyReadStandardError,
-                         [this] { m_log += QString::fromUtf8(m_process.readAllStandardError()); });
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return false;
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        }
-        m_base = QString::fromUtf8(m_process.readLine()).trimmed();
-        return m_base.startsWith(QLatin1String("http://127.0.0.1:"));
-    }
-    ~DevServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString base() const { return m_base; }
-
-    int requestsTo(const QString &path)
-    {
-        QCoreApplication::processEvents();
-        int count = 0;
-        for (const QString &line : m_log.split(QLatin1Char('\n')))
-            count += line.startsWith(path + QLatin1Char(' ')) ? 1 : 0;
-        return count;
-    }
-
-    QJsonArray list(const QString &path, const QList<QPair<QString, QString>> &query, const QString &member)
-    {
-        QUrl url(m_base + path);
-        QUrlQuery q;
-        q.setQueryItems(query);
-        url.setQuery(q);
-        QNetworkReply *reply = m_network.get(QNetworkRequest(url));
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
-            qWarning("no answer from %s", qPrintable(path));
-        const QJsonArray answer = QJsonDocument::fromJson(reply->readAll()).object().value(member).toArray();
-        reply->deleteLater();
-        return answer;
-    }
-
-private:
-    QProcess m_process;
-    QString m_base;
-    QString m_log;
-    QNetworkAccessManager m_network;
-};
 
 template <typename T>
 T *settled(V4 &app)

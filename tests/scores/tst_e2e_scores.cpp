@@ -11,6 +11,7 @@
 #include "views/scores/ScoreDetails.h"
 #include "views/scores/ScoringHistory.h"
 #include "views/xtra/Login.h"
+#include "DevServer.h"
 #include "TestEnv.h"
 #include "V4.h"
 
@@ -27,51 +28,6 @@ namespace {
 const QString DemoUser = QStringLiteral("demo@fairlink.example");
 const QString DemoPassword = QStringLiteral("fairway-demo");
 
-// The development server for the whole program, and our own look at what it holds.
-class DevServer
-{
-public:
-    bool start()
-    {
-        m_process.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
-        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return false;
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(10000))
-                return false;
-        }
-        m_base = QString::fromUtf8(m_process.readLine()).trimmed();
-        return m_base.startsWith(QLatin1String("http://127.0.0.1:"));
-    }
-    ~DevServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString base() const { return m_base; }
-
-    QJsonArray list(const QString &path, const QList<QPair<QString, QString>> &query, const QString &member)
-    {
-        QUrl url(m_base + path);
-        QUrlQuery q;
-        q.setQueryItems(query);
-        url.setQuery(q);
-        QNetworkReply *reply = m_network.get(QNetworkRequest(url));
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
-            qWarning("no answer from %s", qPrintable(path));
-        const QJsonArray answer = QJsonDocument::fromJson(reply->readAll()).object().value(member).toArray();
-        reply->deleteLater();
-        return answer;
-    }
-
-private:
-    QProcess m_process;
-    QString m_base;
-    QNetworkAccessManager m_network;
-};
 
 template <typename T>
 T *top(V4 &app)

@@ -60,6 +60,12 @@ void GolfFunctions::NoConnectionAlert(QObject *owner, Control *busy)
     HideObject(busy);
 }
 
+void GolfFunctions::MarkChoice(Control &chosen, Control &other)
+{
+    chosen.setStyleName(QStringLiteral("orangef"));
+    other.setStyleName(QStringLiteral("blackf"));
+}
+
 void GolfFunctions::ShowObject(Control *control)
 {
     if (control)

@@ -17,6 +17,10 @@ public:
     // The alert for a failed request; the busy indicator is hidden.
     static void NoConnectionAlert(QObject *owner, Control *busy);
 
+    // One option of a pair (the language, the posting style) is shown chosen
+    // in "orangef", the other in "blackf".
+    static void MarkChoice(Control &chosen, Control &other);
+
     static void ShowObject(Control *control);
     static void HideObject(Control *control);
 

@@ -55,21 +55,17 @@ void Settings::displayLabels()
 void Settings::click_ChangeLanguage(const QString &value)
 {
     const bool french = value == QLatin1String("fr");
-    m_l_fr.setStyleName(french ? QStringLiteral("orangef") : QStringLiteral("blackf"));
-    m_l_en.setStyleName(french ? QStringLiteral("blackf") : QStringLiteral("orangef"));
+    GolfFunctions::MarkChoice(french ? m_l_fr : m_l_en, french ? m_l_en : m_l_fr);
     DataObj.setUtilityType(QStringLiteral("DefaultLanguage"), value);
     displayLabels();
 }
 
 void Settings::click_ChangePostType(const QString &value)
 {
-    if (value == QLatin1String("1")) {
-        m_l_hbh.setStyleName(QStringLiteral("orangef"));
-        m_l_qp.setStyleName(QStringLiteral("blackf"));
-    } else if (value == QLatin1String("2")) {
-        m_l_qp.setStyleName(QStringLiteral("orangef"));
-        m_l_hbh.setStyleName(QStringLiteral("blackf"));
-    }
+    if (value == QLatin1String("1"))
+        GolfFunctions::MarkChoice(m_l_hbh, m_l_qp);
+    else if (value == QLatin1String("2"))
+        GolfFunctions::MarkChoice(m_l_qp, m_l_hbh);
     DataObj.setUtilityType(QStringLiteral("DefaultScorePostType"), value);
     displayLabels();
 }
