@@ -11,7 +11,7 @@ AppTestCase {
     readonly property string searchPath: "/golf-course/includes/fetch_course_search.asp"
 
     function courses(count) {
-        var results = []
+        var results = new Array()
         for (var i = 1; i <= count; ++i)
             results.push({ CourseID: 3100 + i, CourseName: "Aspen Course " + i, FacilityID: String(300 + i),
                            CourseStatusTypeID: "1", City: "Aspen", State: "CO" })

@@ -147,9 +147,10 @@ void TestKill::killedAnyMoment_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("moment");
-    for (const char *operation : {"start", "signout", "register", "post"})
+    for (const QString operation : {"start", "signout", "register", "post"})
         for (int moment = 0; moment < Moments; ++moment)
-            QTest::addRow("%s, moment %d", operation, moment) << QString::fromLatin1(operation) << moment;
+            QTest::newRow(qPrintable(QStringLiteral("%1, moment %2").arg(operation).arg(moment)))
+                << operation << moment;
 }
 
 void TestKill::killedAnyMoment()
