@@ -23,14 +23,12 @@ void V4::init()
 
 void V4::start()
 {
-    m_stack.push(QStringLiteral("Default"));
+    m_stack.push(ScreenNames::Default);
 }
 
 void V4::labelNavigationBack()
 {
-    const QString language = DataObj.getUtilityType(QStringLiteral("DefaultLanguage"));
-    m_navigationBack.setText(DataObj.getLanguageString(QStringLiteral("Back"), language)
-                             + QLatin1Char(':'));
+    m_navigationBack.setText(Labels(DataObj)(QStringLiteral("Back")) + QLatin1Char(':'));
 }
 
 void V4::__NavigationBack_click()
@@ -40,7 +38,7 @@ void V4::__NavigationBack_click()
 
 void V4::__NavigationHome_click()
 {
-    m_stack.push(QStringLiteral("Default"), m_dataReq);
+    m_stack.push(ScreenNames::Default, m_dataReq);
 }
 
 void V4::hardwareBack()

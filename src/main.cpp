@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "components/CommandLine.h"
 #include "components/DAO.h"
+#include "components/SettingKeys.h"
 #include "components/Device.h"
 #include "components/PositionProvider.h"
 #include "components/common/ScreenRegistry.h"
@@ -105,9 +106,9 @@ int main(int argc, char *argv[])
     QTimer::singleShot(10, &v4, [&v4, options] {
         v4.init();
         if (options.offerRegistration)
-            DAO().setUtilityType(QStringLiteral("IsAssociationApp"), QStringLiteral("0"));
+            DAO().setUtilityType(SettingKeys::IsAssociationApp, QStringLiteral("0"));
         if (options.canadian)
-            DAO().setUtilityType(QStringLiteral("AppCountry"), QStringLiteral("CA"));
+            DAO().setUtilityType(SettingKeys::AppCountry, QStringLiteral("CA"));
         v4.start();
     });
 

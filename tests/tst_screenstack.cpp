@@ -51,6 +51,8 @@ ScreenRegistry testRegistry()
         {"Fresh", "Fresh", false, {}, makeCounting},
         {"Spaced", " ", true, {}, makeCounting},
         {"Missing", "Missing", false, {}, {}},
+        // A screen of the app, for the pushes a screen makes by name.
+        {ScreenNames::Settings, "Settings", false, {}, makeCounting},
         {"Forwarder", "Forwarder", false, {}, [](V4 &app, const Screen::Setup &setup) -> Screen * {
              return new ForwardingScreen(app, setup);
          }},
@@ -313,15 +315,15 @@ void TestScreenStack::onlyTheScreenOnTopMovesTheStack()
     m_app->__NavigationHome_click();
     QVERIFY(!kept->isOnTop());
 
-    QVERIFY(!kept->pushScreen("Fresh"));
+    QVERIFY(!kept->pushScreen(ScreenNames::Settings));
     QVERIFY(!kept->popScreen());
     kept->goBack();
     QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Default"}));
 
     m_app->__NavigationBack_click();
     QVERIFY(kept->isOnTop());
-    QVERIFY(kept->pushScreen("Fresh", QVariantMap{{"CourseID", "17"}}));
-    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Fresh"}));
+    QVERIFY(kept->pushScreen(ScreenNames::Settings, QVariantMap{{"CourseID", "17"}}));
+    QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept", "Settings"}));
     QCOMPARE(m_app->stack()->current()->record(), QVariant(QVariantMap{{"CourseID", "17"}}));
     QVERIFY(m_app->stack()->current()->popScreen());
     QCOMPARE(m_app->stack()->names(), QStringList({"Default", "Kept"}));

@@ -1,4 +1,5 @@
 #include "components/DAO.h"
+#include "components/SettingKeys.h"
 
 #include "components/Endpoints.h"
 #include "components/JsonFields.h"
@@ -34,21 +35,21 @@ QString nextConnectionName()
 const QList<QPair<QString, QString>> &buildConfiguration()
 {
     static const QList<QPair<QString, QString>> settings = {
-        {QStringLiteral("IsFirstPageLoaded"), QStringLiteral("0")},
-        {QStringLiteral("IsIndividualLoaded"), QStringLiteral("0")},
-        {QStringLiteral("AppVersion"), QStringLiteral("0.6.4")},
-        {QStringLiteral("ClubManagementGroupID"), QStringLiteral("142")},
-        {QStringLiteral("WelcomeTitle"), QStringLiteral("Welcome to the Corvel Golf.")},
+        {SettingKeys::IsFirstPageLoaded, QStringLiteral("0")},
+        {SettingKeys::IsIndividualLoaded, QStringLiteral("0")},
+        {SettingKeys::AppVersion, QStringLiteral("0.6.4")},
+        {SettingKeys::ClubManagementGroupID, QStringLiteral("142")},
+        {SettingKeys::WelcomeTitle, QStringLiteral("Welcome to the Corvel Golf.")},
         {QStringLiteral("WelcomeText"),
          QStringLiteral("Use your existing Corvel account by entering your username and password.")},
         {QStringLiteral("LoginHelp"),
          QStringLiteral("If you don\u2019t know your Username / Password, please contact your Club or "
                         "the Corvel office at 555-010-4477")},
-        {QStringLiteral("RegionIndex"), QStringLiteral("13")},
-        {QStringLiteral("IsLanguageOn"), QStringLiteral("0")},
-        {QStringLiteral("AppCountry"), QStringLiteral("US")},
-        {QStringLiteral("IsAssociationApp"), QStringLiteral("1")},
-        {QStringLiteral("IsHandicapSearch"), QStringLiteral("1")},
+        {SettingKeys::RegionIndex, QStringLiteral("13")},
+        {SettingKeys::IsLanguageOn, QStringLiteral("0")},
+        {SettingKeys::AppCountry, QStringLiteral("US")},
+        {SettingKeys::IsAssociationApp, QStringLiteral("1")},
+        {SettingKeys::IsHandicapSearch, QStringLiteral("1")},
     };
     return settings;
 }
@@ -272,7 +273,7 @@ void DAO::del_Account()
     }
     if (!SecureStore::remove(QString::fromLatin1(SavedPasswordKey)))
         return;
-    setUtilityType(QStringLiteral("IsTutorialOff"), QStringLiteral("0"));
+    setUtilityType(SettingKeys::IsTutorialOff, QStringLiteral("0"));
 }
 
 QString DAO::getUtilityType(const QString &name)
@@ -319,6 +320,32 @@ QString DAO::getLanguageString(const QString &key, const QString &language)
     return result;
 }
 
+DAO::LabelTable DAO::getLabelTable()
+{
+    LabelTable table;
+    OpenDB();
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        QSqlQuery language(db);
+        if (db.isOpen()
+            && language.prepare(
+                QStringLiteral("SELECT Value FROM UtilityType WHERE Name = ? ORDER BY rowid LIMIT 1"))) {
+            language.addBindValue(QString(SettingKeys::DefaultLanguage));
+            if (language.exec() && language.next())
+                table.language = language.value(0).toString();
+        }
+        QSqlQuery pairs(db);
+        pairs.setForwardOnly(true);
+        if (db.isOpen() && pairs.exec(QStringLiteral("SELECT en, fr FROM Language ORDER BY rowid"))) {
+            table.read = true;
+            while (pairs.next())
+                table.pairs.append({pairs.value(0).toString(), pairs.value(1).toString()});
+        }
+    }
+    CloseDB();
+    return table;
+}
+
 void DAO::setLanguageString(const QString &en, const QString &fr)
 {
     const bool exists =
@@ -332,7 +359,7 @@ void DAO::setLanguageString(const QString &en, const QString &fr)
 void DAO::fetchResourceStrings(const ServerAccess &server, QObject *context,
                                std::function<void()> callback)
 {
-    if (getUtilityType(QStringLiteral("IsLanguageOn")) != QLatin1String("1")) {
+    if (getUtilityType(SettingKeys::IsLanguageOn) != QLatin1String("1")) {
         if (callback)
             callback();
         return;

@@ -2,6 +2,8 @@
 
 #include "components/ServerAccess.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -51,6 +53,14 @@ public:
     void setUtilityType(const QString &name, const QString &value);
 
     QString getLanguageString(const QString &key, const QString &language);
+    // The current language and every pair of the Language table in its order,
+    // read in one open; read is false when the file could not be read.
+    struct LabelTable {
+        QString language;
+        QList<QPair<QString, QString>> pairs;
+        bool read = false;
+    };
+    LabelTable getLabelTable();
     void setLanguageString(const QString &en, const QString &fr);
     // Refreshes the translations from the server when the build has languages
     // on (IsLanguageOn "1"), then runs the callback, exactly once on every path.

@@ -1,4 +1,5 @@
 #include "components/MemberSession.h"
+#include "components/SettingKeys.h"
 
 #include "components/DAO.h"
 #include "components/Endpoints.h"
@@ -50,7 +51,7 @@ void MemberSession::signIn(const QString &user, const QString &password, QObject
 {
     const ServerCall call =
         Endpoints::signIn(m_server.clientFlag, user, password,
-                          DAO().getUtilityType(QStringLiteral("ClubManagementGroupID")));
+                          DAO().getUtilityType(SettingKeys::ClubManagementGroupID));
     // A sign-in that cannot go out at all (no network, or an address that would
     // carry the password in the clear) ends like a fault, with its own result.
     const bool sendable = m_server.network
@@ -86,7 +87,7 @@ void MemberSession::signIn(const QString &user, const QString &password, QObject
             }
 
             DAO dao;
-            dao.setUtilityType(QStringLiteral("IsTutorialOff"), QStringLiteral("1"));
+            dao.setUtilityType(SettingKeys::IsTutorialOff, QStringLiteral("1"));
             dao.upd_AuthUser(id, user, password);
             dao.upd_AuthToken(id, token);
             deliver(ctx, onSignIn, SignInAnswer{SignInResult::SignedIn, code, id, token});
@@ -121,7 +122,7 @@ void MemberSession::refreshDetails(int id, QObject *context, DetailsHandler done
             }
             DAO dao;
             record->store(dao, id);
-            dao.setUtilityType(QStringLiteral("IsIndividualLoaded"), QStringLiteral("1"));
+            dao.setUtilityType(SettingKeys::IsIndividualLoaded, QStringLiteral("1"));
             deliver(ctx, done, DetailsAnswer{RefreshResult::Stored, *record});
         },
         [=] { deliver(ctx, done, DetailsAnswer{RefreshResult::Fault, {}}); });
@@ -155,8 +156,8 @@ void MemberSession::refreshCourses(int id, QObject *context, CoursesHandler done
                 }
             }
             if (!homeID.isEmpty()) {
-                dao.setUtilityType(QStringLiteral("DefaultCourseID"), homeID);
-                dao.setUtilityType(QStringLiteral("DefaultCourseName"), homeName);
+                dao.setUtilityType(SettingKeys::DefaultCourseID, homeID);
+                dao.setUtilityType(SettingKeys::DefaultCourseName, homeName);
             }
             deliver(ctx, done, RefreshResult::Stored);
         },

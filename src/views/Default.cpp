@@ -1,4 +1,5 @@
 #include "views/Default.h"
+#include "components/SettingKeys.h"
 
 #include "AppConfig.h"
 #include "components/common/GolfFunctions.h"
@@ -33,17 +34,17 @@ void Default::OnPageInit()
 {
     GolfFunctions::ShowObject(busySpin());
     GolfFunctions::HideObject(&m_MainBody);
-    if (DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1"))
+    if (DataObj.getUtilityType(SettingKeys::IsAssociationApp) == QLatin1String("1"))
         GolfFunctions::HideObject(&m_v_createnewaccount);
-    if (DataObj.getUtilityType(QStringLiteral("IsHandicapSearch")) == QLatin1String("0"))
+    if (DataObj.getUtilityType(SettingKeys::IsHandicapSearch) == QLatin1String("0"))
         GolfFunctions::HideObject(&m_g_HandicapSearch);
-    if (DataObj.getUtilityType(QStringLiteral("IsLanguageOn")) == QLatin1String("0"))
+    if (DataObj.getUtilityType(SettingKeys::IsLanguageOn) == QLatin1String("0"))
         GolfFunctions::HideObject(&m_g_language);
     IndObj.fetchAuthUser();
-    if (DataObj.getUtilityType(QStringLiteral("IsTutorialOff")) != QLatin1String("1"))
+    if (DataObj.getUtilityType(SettingKeys::IsTutorialOff) != QLatin1String("1"))
         m_isTutorialOn = true;
-    if (DataObj.getUtilityType(QStringLiteral("IsFirstPageLoaded")) != QLatin1String("1")) {
-        DataObj.setUtilityType(QStringLiteral("IsFirstPageLoaded"), QStringLiteral("1"));
+    if (DataObj.getUtilityType(SettingKeys::IsFirstPageLoaded) != QLatin1String("1")) {
+        DataObj.setUtilityType(SettingKeys::IsFirstPageLoaded, QStringLiteral("1"));
         m_startSequencePending = true;
         DataObj.fetchResourceStrings(app()->server(), this, [this] { init_callback1(); });
     } else {
@@ -67,7 +68,7 @@ void Default::OnRetire()
     // once): the next home screen runs the start sequence, so the run still
     // signs the member in.
     if (m_startSequencePending)
-        DataObj.setUtilityType(QStringLiteral("IsFirstPageLoaded"), QStringLiteral("0"));
+        DataObj.setUtilityType(SettingKeys::IsFirstPageLoaded, QStringLiteral("0"));
 }
 
 void Default::updateView()
@@ -78,10 +79,10 @@ void Default::updateView()
     const bool memberSaved = IndObj.IndividualID != 0;
     if (memberSaved) {
         GolfFunctions::ShowObject(&m_l_postascore);
-        DefaultCourseID = DataObj.getUtilityType(QStringLiteral("DefaultCourseID"));
-        DefaultCourseName = DataObj.getUtilityType(QStringLiteral("DefaultCourseName"));
+        DefaultCourseID = DataObj.getUtilityType(SettingKeys::DefaultCourseID);
+        DefaultCourseName = DataObj.getUtilityType(SettingKeys::DefaultCourseName);
         if (!DefaultCourseID.isEmpty()
-            && DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1")) {
+            && DataObj.getUtilityType(SettingKeys::IsAssociationApp) == QLatin1String("1")) {
             m_l_postascore.setText(QStringLiteral("Post a Home Score"));
             m_l_golfcoursesearch.setText(QStringLiteral("Course Search / Post Away Score"));
         }
@@ -89,7 +90,7 @@ void Default::updateView()
         GolfFunctions::HideObject(&m_l_postascore);
     }
 
-    click_ChangeLanguage(DataObj.getUtilityType(QStringLiteral("DefaultLanguage")));
+    click_ChangeLanguage(DataObj.getUtilityType(SettingKeys::DefaultLanguage));
 
     if (memberSaved) {
         IndObj.fetchIndividual(IndObj.IndividualID);
@@ -131,8 +132,8 @@ void Default::applyHandicapType(const QString &type)
 void Default::displayLabels()
 {
     const Labels tr(DataObj);
-    const QString welcomeTitle = DataObj.getUtilityType(QStringLiteral("WelcomeTitle"));
-    const QString welcomeText = DataObj.getUtilityType(QStringLiteral("WelcomeText"));
+    const QString welcomeTitle = DataObj.getUtilityType(SettingKeys::WelcomeTitle);
+    const QString welcomeText = DataObj.getUtilityType(SettingKeys::WelcomeText);
     const QString colon = QStringLiteral(":");
 
     m_l_welcometitle.setText(tr(welcomeTitle));
@@ -154,14 +155,14 @@ void Default::displayLabels()
     app()->labelNavigationBack();
     emit viewMenuChanged();
     m_l_poweredby.setText(QStringLiteral("Fairlink | v")
-                          + DataObj.getUtilityType(QStringLiteral("AppVersion")));
+                          + DataObj.getUtilityType(SettingKeys::AppVersion));
 }
 
 void Default::click_ChangeLanguage(const QString &value)
 {
     const bool french = value == QLatin1String("fr");
     GolfFunctions::MarkChoice(french ? m_l_fr : m_l_en, french ? m_l_en : m_l_fr);
-    DataObj.setUtilityType(QStringLiteral("DefaultLanguage"), value);
+    DataObj.setUtilityType(SettingKeys::DefaultLanguage, value);
     displayLabels();
 }
 
@@ -171,11 +172,11 @@ void Default::click_ViewScores(int IsRevision)
     context.IsRevision = IsRevision;
     context.IsGeneral = 0;
     context.IndividualID = IndObj.IndividualID;
-    if (DataObj.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA")) {
+    if (DataObj.getUtilityType(SettingKeys::AppCountry) == QLatin1String("CA")) {
         context.IsRevision = 0;
-        app()->stack()->push(QStringLiteral("ScoringHistory"), context.toVariant());
+        pushScreen(ScreenNames::ScoringHistory, context.toVariant());
     } else {
-        app()->stack()->push(QStringLiteral("GolferScores"), context.toVariant());
+        pushScreen(ScreenNames::GolferScores, context.toVariant());
     }
 }
 
@@ -185,40 +186,40 @@ void Default::click_PostScoreMyCourse()
         PostScoreContext context;
         context.CourseID = DefaultCourseID;
         context.CourseName = DefaultCourseName;
-        app()->stack()->push(QStringLiteral("postascore_2"), context.toVariant());
+        pushScreen(ScreenNames::postascore_2, context.toVariant());
     } else {
-        app()->stack()->push(QStringLiteral("CourseMain"), 1);
+        pushScreen(ScreenNames::CourseMain, 1);
     }
 }
 
 void Default::click_MemberSignIn()
 {
-    app()->stack()->push(QStringLiteral("Login"));
+    pushScreen(ScreenNames::Login);
 }
 
 void Default::click_CreateNewAccount()
 {
-    app()->stack()->push(QStringLiteral("Register"));
+    pushScreen(ScreenNames::Register);
 }
 
 void Default::click_GolfCourseSearch()
 {
-    app()->stack()->push(QStringLiteral("CourseMain"), 0);
+    pushScreen(ScreenNames::CourseMain, 0);
 }
 
 void Default::click_HandicapLookup()
 {
-    app()->stack()->push(QStringLiteral("GolferMain"));
+    pushScreen(ScreenNames::GolferMain);
 }
 
 void Default::click_CourseHandicapCalculator()
 {
-    app()->stack()->push(QStringLiteral("CourseHandicapCalc"));
+    pushScreen(ScreenNames::CourseHandicapCalc);
 }
 
 void Default::click_Settings()
 {
-    app()->stack()->push(QStringLiteral("Settings"));
+    pushScreen(ScreenNames::Settings);
 }
 
 void Default::click_PoweredBy()

@@ -31,12 +31,12 @@ MyPopUp *GolfFunctions::ShowAlert(QObject *owner, const QString &message)
     if (!screen)
         return nullptr;
 
-    QString language, text, title;
+    QString text, title;
     {
         DAO dao;
-        language = dao.getUtilityType(QStringLiteral("DefaultLanguage"));
-        text = dao.getLanguageString(message, language);
-        title = dao.getLanguageString(QStringLiteral("Ah Snap!"), language);
+        const Labels tr(dao);
+        text = tr(message);
+        title = tr(QStringLiteral("Ah Snap!"));
     }
 
     auto *popup = new MyPopUp;

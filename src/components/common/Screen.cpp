@@ -1,4 +1,5 @@
 #include "components/common/Screen.h"
+#include "components/SettingKeys.h"
 
 #include "components/DAO.h"
 #include "components/Individual.h"
@@ -6,13 +7,31 @@
 #include "V4.h"
 
 Labels::Labels(DAO &dao)
-    : m_dao(dao), m_language(dao.getUtilityType(QStringLiteral("DefaultLanguage")))
 {
+    const DAO::LabelTable table = dao.getLabelTable();
+    m_language = table.language;
+    m_english = m_language.isEmpty() || m_language == QLatin1String("en");
+    m_read = table.read;
+    // The first pair in the table's order wins, as a lookup of one text does.
+    for (const auto &pair : table.pairs) {
+        for (const QString &text : {pair.first, pair.second}) {
+            if (!text.isEmpty() && !m_pairs.contains(text))
+                m_pairs.insert(text, pair);
+        }
+    }
 }
 
 QString Labels::operator()(const QString &english) const
 {
-    return m_dao.getLanguageString(english, m_language);
+    // The empty text would match any pair stored without a French text.
+    if (english.isEmpty())
+        return english;
+    if (!m_read)
+        return QString();
+    const auto it = m_pairs.constFind(english);
+    if (it == m_pairs.constEnd())
+        return english;
+    return m_english ? it->first : it->second;
 }
 
 Screen::Screen(V4 &app, const Setup &setup)
@@ -88,7 +107,7 @@ bool Screen::isOnTop() const
     return m_app.stack()->current() == this;
 }
 
-bool Screen::pushScreen(const QString &name, const QVariant &record)
+bool Screen::pushScreen(ScreenName name, const QVariant &record)
 {
     return isOnTop() && m_app.stack()->push(name, record);
 }

@@ -2,8 +2,11 @@
 
 #include <QtQmlIntegration>
 #include "components/common/Control.h"
+#include "components/common/ScreenNames.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QUrl>
 #include <QVariant>
 
@@ -15,13 +18,17 @@ class V4;
 class Labels
 {
 public:
+    // Reads the current language and the Language table, in one open.
     explicit Labels(DAO &dao);
     QString operator()(const QString &english) const;
     QString language() const { return m_language; }
 
 private:
-    DAO &m_dao;
     QString m_language;
+    bool m_english = true;
+    bool m_read = false;
+    // Each text, in either language, to the first pair that names it.
+    QHash<QString, QPair<QString, QString>> m_pairs;
 };
 
 // What every screen shares: its title, the record it was pushed with, its
@@ -95,7 +102,7 @@ public:
     // Only the screen on top does so. An answer that reaches a retained screen
     // after the member moved on (Home meanwhile) may update that screen, but
     // never pushes or pops over the one now shown; the call then returns false.
-    bool pushScreen(const QString &name, const QVariant &record = QVariant());
+    bool pushScreen(ScreenName name, const QVariant &record = QVariant());
     bool popScreen();
 
     // Called when the screen is covered (not retained) or popped: every pending

@@ -10,11 +10,11 @@ const ScreenRegistry &ScreenRegistry::app()
     // Titles are fixed English texts; retained screens stay alive while covered.
     static const ScreenRegistry registry([] {
         QList<ScreenInfo> screens{
-            {"Default", "", false, screenView("views/Default.qml"), screenFactory<Default>()},
-            {"Login", "Member Login", false, screenView("views/xtra/Login.qml"), screenFactory<Login>()},
-            {"Settings", "Settings", false, screenView("views/xtra/Settings.qml"),
+            {ScreenNames::Default, "", false, screenView("views/Default.qml"), screenFactory<Default>()},
+            {ScreenNames::Login, "Member Login", false, screenView("views/xtra/Login.qml"), screenFactory<Login>()},
+            {ScreenNames::Settings, "Settings", false, screenView("views/xtra/Settings.qml"),
              screenFactory<Settings>()},
-            {"Register", "Register New Account", false, screenView("views/xtra/Register.qml"),
+            {ScreenNames::Register, "Register New Account", false, screenView("views/xtra/Register.qml"),
              screenFactory<Register>()},
         };
         screens << courseScreens() << postingScreens() << scoreScreens() << golferScreens();

@@ -1,4 +1,5 @@
 #include "views/golfcourses/CourseDetails.h"
+#include "components/SettingKeys.h"
 
 #include "components/DAO.h"
 #include "components/Endpoints.h"
@@ -42,7 +43,7 @@ void CourseDetails::OnPageInit()
     GolfFunctions::ShowObject(busySpin());
 
     m_courseID = m_record.CourseID;
-    m_isAssociationApp = DAO().getUtilityType(QStringLiteral("IsAssociationApp"));
+    m_isAssociationApp = DAO().getUtilityType(SettingKeys::IsAssociationApp);
 
     m_isInitialized = true;
     CourseDetailsReuest.send(
@@ -57,7 +58,7 @@ void CourseDetails::displayLabels()
     m_l_phone.setText(tr(QStringLiteral("Phone")));
     m_l_address.setText(tr(QStringLiteral("Address")));
     m_TmpButton.setText(tr(QStringLiteral("Post a Score")));
-    const QString note = dao.getUtilityType(QStringLiteral("TxtCourseNotAssociation"));
+    const QString note = dao.getUtilityType(SettingKeys::TxtCourseNotAssociation);
     m_l_nonassociation.setText(tr(note.isEmpty() ? NonAssociationNote : note));
 }
 
@@ -129,7 +130,7 @@ void CourseDetails::postAScore(const QString &CourseID, const QString &CourseNam
     context.CourseID = CourseID;
     context.CourseName = CourseName;
     // A second tap, once the posting screen is over this one, pushes nothing.
-    pushScreen(QStringLiteral("postascore_2"), context.toVariant());
+    pushScreen(ScreenNames::postascore_2, context.toVariant());
 }
 
 void CourseDetails::click_PostAScore()

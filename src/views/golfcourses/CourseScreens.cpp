@@ -8,13 +8,13 @@
 QList<ScreenInfo> courseScreens()
 {
     return {
-        {"CourseMain", "Find a Golf Course", true, screenView("views/golfcourses/CourseMain.qml"),
+        {ScreenNames::CourseMain, "Find a Golf Course", true, screenView("views/golfcourses/CourseMain.qml"),
          screenFactory<CourseMain>()},
-        {"CourseResults", "Search Results", true, screenView("views/golfcourses/CourseResults.qml"),
+        {ScreenNames::CourseResults, "Search Results", true, screenView("views/golfcourses/CourseResults.qml"),
          screenFactory<CourseResults>()},
-        {"CourseDetails", "Find a Golf Course", true, screenView("views/golfcourses/CourseDetails.qml"),
+        {ScreenNames::CourseDetails, "Find a Golf Course", true, screenView("views/golfcourses/CourseDetails.qml"),
          screenFactory<CourseDetails>()},
-        {"CourseHandicapCalc", "Course HCP Calculator", false, screenView("views/golfcourses/CourseHandicapCalc.qml"),
+        {ScreenNames::CourseHandicapCalc, "Course HCP Calculator", false, screenView("views/golfcourses/CourseHandicapCalc.qml"),
          screenFactory<CourseHandicapCalc>()},
     };
 }

@@ -1,4 +1,5 @@
 #include "views/golfers/GolferDetails.h"
+#include "components/SettingKeys.h"
 
 #include "components/Endpoints.h"
 #include "components/JsonFields.h"
@@ -89,13 +90,13 @@ void GolferDetails::ShowScoreHistory()
     ScoreHistoryContext context;
     context.IndividualID = m_userID;
     context.IsGeneral = 1;
-    const bool canada = DataObj.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA");
-    pushScreen(canada ? QStringLiteral("ScoringHistory") : QStringLiteral("GolferScores"),
+    const bool canada = DataObj.getUtilityType(SettingKeys::AppCountry) == QLatin1String("CA");
+    pushScreen(canada ? ScreenNames::ScoringHistory : ScreenNames::GolferScores,
                          context.toVariant());
 }
 
 void GolferDetails::ShowHC()
 {
-    pushScreen(QStringLiteral("CourseHandicapCalc"),
+    pushScreen(ScreenNames::CourseHandicapCalc,
                          CalculatorRecord{m_HandicapNumber.text()}.toVariant());
 }

@@ -1,4 +1,5 @@
 #include "views/golfers/GolferMain.h"
+#include "components/SettingKeys.h"
 
 #include "components/Endpoints.h"
 #include "components/JsonFields.h"
@@ -31,8 +32,8 @@ GolferMain::GolferMain(V4 &app, const Setup &setup)
 void GolferMain::OnPageInit()
 {
     displayLabels();
-    m_RegionUS.setCurrentIndex(DataObj.getUtilityType(QStringLiteral("RegionIndex")).toInt());
-    if (DataObj.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA")) {
+    m_RegionUS.setCurrentIndex(DataObj.getUtilityType(SettingKeys::RegionIndex).toInt());
+    if (DataObj.getUtilityType(SettingKeys::AppCountry) == QLatin1String("CA")) {
         GolfFunctions::HideObject(&m_USRegion);
         GolfFunctions::ShowObject(&m_CARegion);
         m_RegionCA.setCurrentIndex(m_RegionUS.currentIndex());
@@ -78,15 +79,15 @@ bool GolferMain::searchesByNumber(const QString &text)
 
 QString GolferMain::groupID()
 {
-    if (DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1"))
-        return DataObj.getUtilityType(QStringLiteral("ClubManagementGroupID"));
+    if (DataObj.getUtilityType(SettingKeys::IsAssociationApp) == QLatin1String("1"))
+        return DataObj.getUtilityType(SettingKeys::ClubManagementGroupID);
     IndObj.fetchAuthUser();
     if (IndObj.IndividualID != 0) {
         IndObj.ClubManagementGroupID = 0; // no stored card gives 0
         IndObj.fetchIndividual(IndObj.IndividualID);
         return QString::number(IndObj.ClubManagementGroupID);
     }
-    return DataObj.getUtilityType(QStringLiteral("ClubManagementGroupID"));
+    return DataObj.getUtilityType(SettingKeys::ClubManagementGroupID);
 }
 
 QString GolferMain::regionValue() const
@@ -123,7 +124,7 @@ void GolferMain::ProcessResults(const QString &answer)
     if (results.isEmpty())
         GolfFunctions::ShowObject(&m_ermsg);
     else
-        pushScreen(QStringLiteral("GolferResults"), GolferSearchResult::toVariantList(results));
+        pushScreen(ScreenNames::GolferResults, GolferSearchResult::toVariantList(results));
 }
 
 void GolferMain::SearchFault()

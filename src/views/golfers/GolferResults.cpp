@@ -23,5 +23,5 @@ void GolferResults::ShowDetails()
     if (!row)
         return;
     // The card takes the id itself, as the server sent it.
-    pushScreen(QStringLiteral("GolferDetails"), row->golfer.IndividualID());
+    pushScreen(ScreenNames::GolferDetails, row->golfer.IndividualID());
 }

@@ -56,5 +56,5 @@ void GolferRevision::ShowDetails(int row)
     context.RevisionEffectiveOn = chosen->EffectiveOn;
     context.IsRevision = 1;
     context.IsGeneral = m_subject.general;
-    app()->stack()->push(QStringLiteral("ScoringHistory"), context.toVariant());
+    pushScreen(ScreenNames::ScoringHistory, context.toVariant());
 }

@@ -1,4 +1,5 @@
 #include "views/golfers/GolferScores.h"
+#include "components/SettingKeys.h"
 
 #include "components/DAO.h"
 #include "components/common/GolfFunctions.h"
@@ -11,7 +12,7 @@ void GolferScores::OnPageInit()
 {
     m_subject = HistorySubject::fromRecord(record());
     DAO dao;
-    if (dao.getUtilityType(QStringLiteral("AppCountry")) == QLatin1String("CA"))
+    if (dao.getUtilityType(SettingKeys::AppCountry) == QLatin1String("CA"))
         GolfFunctions::HideObject(&m_b_revision);
     const Labels tr(dao);
     m_b_recent.setText(tr(QStringLiteral("Recent Scores")));
@@ -30,12 +31,12 @@ QVariantMap GolferScores::passedOn() const
 
 void GolferScores::click_Recent()
 {
-    app()->stack()->push(QStringLiteral("ScoringHistory"), passedOn());
+    pushScreen(ScreenNames::ScoringHistory, passedOn());
 }
 
 void GolferScores::click_Revision()
 {
     if (!m_b_revision.visible())
         return;
-    app()->stack()->push(QStringLiteral("GolferRevision"), passedOn());
+    pushScreen(ScreenNames::GolferRevision, passedOn());
 }

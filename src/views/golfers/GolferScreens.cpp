@@ -8,11 +8,11 @@
 QList<ScreenInfo> golferScreens()
 {
     return {
-        {"GolferMain", "Handicap Lookup", true, screenView("views/golfers/GolferMain.qml"),
+        {ScreenNames::GolferMain, "Handicap Lookup", true, screenView("views/golfers/GolferMain.qml"),
          screenFactory<GolferMain>()},
-        {"GolferResults", "Search Results", true, screenView("views/golfers/GolferResults.qml"),
+        {ScreenNames::GolferResults, "Search Results", true, screenView("views/golfers/GolferResults.qml"),
          screenFactory<GolferResults>()},
-        {"GolferDetails", " ", true, screenView("views/golfers/GolferDetails.qml"),
+        {ScreenNames::GolferDetails, " ", true, screenView("views/golfers/GolferDetails.qml"),
          screenFactory<GolferDetails>()},
     };
 }

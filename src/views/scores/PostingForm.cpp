@@ -1,4 +1,5 @@
 #include "views/scores/PostingForm.h"
+#include "components/SettingKeys.h"
 
 #include "components/Endpoints.h"
 #include "components/JsonFields.h"
@@ -69,7 +70,7 @@ void PostingForm::openForm(const QString &defaultScorePostType)
 {
     IndObj.fetchAuthUser();
     // The next round defaults to the style of this one, posted or not.
-    DataObj.setUtilityType(QStringLiteral("DefaultScorePostType"), defaultScorePostType);
+    DataObj.setUtilityType(SettingKeys::DefaultScorePostType, defaultScorePostType);
 
     if (IndObj.IndividualID != 0) {
         IndObj.fetchAuthToken();
@@ -221,7 +222,7 @@ void PostingForm::scoreFetched(const QString &answer)
     }
     setState(State::ShowingScore);
     GolfFunctions::HideObject(busySpin());
-    if (!pushScreen(QStringLiteral("ScoreDetails"), ScoreDetailsRecord::fromSummary(*summary, true).toVariant()))
+    if (!pushScreen(ScreenNames::ScoreDetails, ScoreDetailsRecord::fromSummary(*summary, true).toVariant()))
         stall(QString::fromLatin1(ScorePost::MsgPosted));
 }
 
@@ -246,7 +247,7 @@ void PostingForm::click_History()
     history.IndividualID = IndObj.IndividualID;
     history.IsGeneral = 0;
     history.IsRevision = 0;
-    pushScreen(QStringLiteral("ScoringHistory"), history.toVariant());
+    pushScreen(ScreenNames::ScoringHistory, history.toVariant());
 }
 
 void PostingForm::OnRetire()

@@ -8,13 +8,13 @@
 QList<ScreenInfo> postingScreens()
 {
     return {
-        {"postascore_2", "Post a Score", false, screenView("views/scores/postascore_2.qml"),
+        {ScreenNames::postascore_2, "Post a Score", false, screenView("views/scores/postascore_2.qml"),
          screenFactory<postascore_2>()},
-        {"postascore_3", "Post a Score", false, screenView("views/scores/postascore_3.qml"),
+        {ScreenNames::postascore_3, "Post a Score", false, screenView("views/scores/postascore_3.qml"),
          screenFactory<postascore_3>()},
-        {"postascore_quick", "Post a Score", false, screenView("views/scores/postascore_quick.qml"),
+        {ScreenNames::postascore_quick, "Post a Score", false, screenView("views/scores/postascore_quick.qml"),
          screenFactory<postascore_quick>()},
-        {"postascore_hbh", "Post a Score", false, screenView("views/scores/postascore_hbh.qml"),
+        {ScreenNames::postascore_hbh, "Post a Score", false, screenView("views/scores/postascore_hbh.qml"),
          screenFactory<postascore_hbh>()},
     };
 }

@@ -9,13 +9,13 @@
 QList<ScreenInfo> scoreScreens()
 {
     return {
-        {"ScoreDetails", "Score Detail", true, screenView("views/scores/ScoreDetails.qml"),
+        {ScreenNames::ScoreDetails, "Score Detail", true, screenView("views/scores/ScoreDetails.qml"),
          screenFactory<ScoreDetails>()},
-        {"GolferScores", "Handicap Lookup", true, screenView("views/golfers/GolferScores.qml"),
+        {ScreenNames::GolferScores, "Handicap Lookup", true, screenView("views/golfers/GolferScores.qml"),
          screenFactory<GolferScores>()},
-        {"ScoringHistory", "Scoring History", true, screenView("views/scores/ScoringHistory.qml"),
+        {ScreenNames::ScoringHistory, "Scoring History", true, screenView("views/scores/ScoringHistory.qml"),
          screenFactory<ScoringHistory>()},
-        {"GolferRevision", "Revision History", true, screenView("views/golfers/GolferRevision.qml"),
+        {ScreenNames::GolferRevision, "Revision History", true, screenView("views/golfers/GolferRevision.qml"),
          screenFactory<GolferRevision>()},
     };
 }

@@ -117,5 +117,5 @@ void ScoringHistory::ShowDetails(int row)
         return;
     ScoreDetailsRecord details = ScoreDetailsRecord::fromSummary(chosen->score, false);
     details.ScorePlayDateGen = chosen->score.ScorePlayDate;
-    app()->stack()->push(QStringLiteral("ScoreDetails"), details.toVariant());
+    pushScreen(ScreenNames::ScoreDetails, details.toVariant());
 }

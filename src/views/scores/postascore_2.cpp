@@ -1,4 +1,5 @@
 #include "views/scores/postascore_2.h"
+#include "components/SettingKeys.h"
 
 #include "components/common/GolfFunctions.h"
 #include "V4.h"
@@ -57,8 +58,8 @@ void postascore_2::decidePostType()
         return;
     m_postTypeDecided = true;
     GolfFunctions::ShowObject(&m_g_course);
-    const QString D = DataObj.getUtilityType(QStringLiteral("DefaultScorePostType"));
-    const QString G = DataObj.getUtilityType(QStringLiteral("ClubManagementGroupID"));
+    const QString D = DataObj.getUtilityType(SettingKeys::DefaultScorePostType);
+    const QString G = DataObj.getUtilityType(SettingKeys::ClubManagementGroupID);
     const bool holeByHole = G == QLatin1String("142") ? D == QLatin1String("1") : D != QLatin1String("2");
     if (holeByHole) {
         m_postTypeID = QStringLiteral("1");
@@ -97,5 +98,5 @@ void postascore_2::choose(int holeType, const QString &key)
     next.PostTypeName = m_postTypeName;
     next.HoleTypeID = QString::number(holeType);
     next.HoleTypeName = translate(key);
-    pushScreen(QStringLiteral("postascore_3"), next.toVariant());
+    pushScreen(ScreenNames::postascore_3, next.toVariant());
 }

@@ -88,6 +88,6 @@ void postascore_3::teeChosen(int row)
     next.CourseID = m_context.CourseID;
     next.CourseName = m_context.CourseName;
     const bool holeByHole = m_context.PostTypeID == QLatin1String("1");
-    pushScreen(holeByHole ? QStringLiteral("postascore_hbh") : QStringLiteral("postascore_quick"),
+    pushScreen(holeByHole ? ScreenNames::postascore_hbh : ScreenNames::postascore_quick,
                next.toVariant());
 }

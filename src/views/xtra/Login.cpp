@@ -1,4 +1,5 @@
 #include "views/xtra/Login.h"
+#include "components/SettingKeys.h"
 
 #include "components/common/GolfFunctions.h"
 #include "V4.h"
@@ -16,9 +17,9 @@ Login::Login(V4 &app, const Setup &setup) : Screen(app, setup), IndObj(app.serve
 void Login::OnPageInit()
 {
     GolfFunctions::ShowObject(busySpin());
-    if (DataObj.getUtilityType(QStringLiteral("IsAssociationApp")) == QLatin1String("1"))
+    if (DataObj.getUtilityType(SettingKeys::IsAssociationApp) == QLatin1String("1"))
         GolfFunctions::HideObject(&m_g_register);
-    m_donotknow.setText(DataObj.getUtilityType(QStringLiteral("LoginHelp")));
+    m_donotknow.setText(DataObj.getUtilityType(SettingKeys::LoginHelp));
     IndObj.fetchAuthUser();
     m_userNamePlaceholder = translate(QStringLiteral("Enter User Name"));
     m_i_UserName.setPlaceholder(m_userNamePlaceholder);
@@ -81,7 +82,7 @@ void Login::SettingsResult()
     setSigningIn(false);
     GolfFunctions::HideObject(busySpin());
     if (IndObj.isAuth)
-        app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
+        pushScreen(ScreenNames::Default, app()->DataReq());
     else
         GolfFunctions::ShowAlert(this, IndObj.AuthMsg);
 }
@@ -100,10 +101,10 @@ void Login::ClearResult()
     if (m_individualID == QLatin1String("0"))
         app()->stack()->pop();
     else
-        app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
+        pushScreen(ScreenNames::Default, app()->DataReq());
 }
 
 void Login::click_NoAccount()
 {
-    app()->stack()->push(QStringLiteral("Register"));
+    pushScreen(ScreenNames::Register);
 }

@@ -96,7 +96,7 @@ void Register::RegisterResult()
 {
     GolfFunctions::HideObject(busySpin());
     if (IndObj.isAuth)
-        app()->stack()->push(QStringLiteral("Default"), app()->DataReq());
+        pushScreen(ScreenNames::Default, app()->DataReq());
     else
         GolfFunctions::ShowAlert(&m_MainBody, IndObj.AuthMsg);
 }

@@ -1,4 +1,5 @@
 #include "views/xtra/Settings.h"
+#include "components/SettingKeys.h"
 
 #include "components/common/GolfFunctions.h"
 #include "V4.h"
@@ -20,10 +21,10 @@ void Settings::updateView()
     GolfFunctions::ShowObject(busySpin());
     IndObj.fetchAuthUser();
     GolfFunctions::HideObject(busySpin());
-    if (DataObj.getUtilityType(QStringLiteral("IsLanguageOn")) == QLatin1String("0"))
+    if (DataObj.getUtilityType(SettingKeys::IsLanguageOn) == QLatin1String("0"))
         GolfFunctions::HideObject(&m_g_language);
-    click_ChangeLanguage(DataObj.getUtilityType(QStringLiteral("DefaultLanguage")));
-    click_ChangePostType(DataObj.getUtilityType(QStringLiteral("DefaultScorePostType")));
+    click_ChangeLanguage(DataObj.getUtilityType(SettingKeys::DefaultLanguage));
+    click_ChangePostType(DataObj.getUtilityType(SettingKeys::DefaultScorePostType));
     if (IndObj.IndividualID != 0) {
         m_l_myname.setText(IndObj.UserName);
         GolfFunctions::ShowObject(&m_l_myname);
@@ -56,7 +57,7 @@ void Settings::click_ChangeLanguage(const QString &value)
 {
     const bool french = value == QLatin1String("fr");
     GolfFunctions::MarkChoice(french ? m_l_fr : m_l_en, french ? m_l_en : m_l_fr);
-    DataObj.setUtilityType(QStringLiteral("DefaultLanguage"), value);
+    DataObj.setUtilityType(SettingKeys::DefaultLanguage, value);
     displayLabels();
 }
 
@@ -66,11 +67,11 @@ void Settings::click_ChangePostType(const QString &value)
         GolfFunctions::MarkChoice(m_l_hbh, m_l_qp);
     else if (value == QLatin1String("2"))
         GolfFunctions::MarkChoice(m_l_qp, m_l_hbh);
-    DataObj.setUtilityType(QStringLiteral("DefaultScorePostType"), value);
+    DataObj.setUtilityType(SettingKeys::DefaultScorePostType, value);
     displayLabels();
 }
 
 void Settings::click_Login()
 {
-    app()->stack()->push(QStringLiteral("Login"));
+    pushScreen(ScreenNames::Login);
 }
