@@ -1,5 +1,7 @@
 #include "views/scores/HistorySubject.h"
 
+#include "components/common/Records.h"
+
 #include <QVariantMap>
 #include <cmath>
 
@@ -33,10 +35,10 @@ HistorySubject HistorySubject::fromRecord(const QVariant &record)
     HistorySubject subject;
     if (!record.isValid() || record.isNull())
         return subject;
-    const QVariantMap context = record.toMap();
-    const std::optional<qint64> id = wholeNumber(context.value(QStringLiteral("IndividualID")));
+    const ScoreHistoryContext context = ScoreHistoryContext::fromVariant(record);
+    const std::optional<qint64> id = wholeNumber(context.IndividualID);
     subject.golferId = id && *id > 0 ? *id : 0;
-    subject.general = wholeNumber(context.value(QStringLiteral("IsGeneral"))) == 1 ? 1 : 0;
-    subject.revision = wholeNumber(context.value(QStringLiteral("IsRevision"))) == 1 ? 1 : 0;
+    subject.general = wholeNumber(context.IsGeneral) == 1 ? 1 : 0;
+    subject.revision = wholeNumber(context.IsRevision) == 1 ? 1 : 0;
     return subject;
 }
