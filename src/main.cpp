@@ -100,10 +100,11 @@ int main(int argc, char *argv[])
 #endif
     window->installEventFilter(&v4);
 
-    // Start-up runs once the splash screen is up; then the first screen. The
-    // development switches change this run's settings after the build's own
-    // configuration has been written.
-    QTimer::singleShot(10, &v4, [&v4, options] {
+    // Start-up runs as soon as the event loop does, while the splash screen
+    // shows (it needs no minimum time); then the first screen. The development
+    // switches change this run's settings after the build's own configuration
+    // has been written.
+    QTimer::singleShot(0, &v4, [&v4, options] {
         v4.init();
         if (options.offerRegistration)
             DAO().setUtilityType(SettingKeys::IsAssociationApp, QStringLiteral("0"));
