@@ -31,13 +31,14 @@ void TestNames::everyScreenNameIsBuilt_data()
 }
 
 // A screen pushed by name anywhere is one of the constants: each must be in
-// the app's registry, and one that is built has both its view and its factory.
+// the app's registry with a view and a way to build it.
 void TestNames::everyScreenNameIsBuilt()
 {
     QFETCH(QString, name);
     const ScreenInfo *info = ScreenRegistry::app().find(name);
     QVERIFY2(info, qPrintable(name + " is not registered"));
-    QCOMPARE(bool(info->make), info->view.isValid());
+    QVERIFY2(info->make, qPrintable(name + " has no factory"));
+    QVERIFY2(info->view.isValid(), qPrintable(name + " has no view"));
 }
 
 void TestNames::everyRegisteredScreenHasAName()

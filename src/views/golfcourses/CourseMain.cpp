@@ -1,4 +1,5 @@
 #include "views/golfcourses/CourseMain.h"
+#include "components/SettingKeys.h"
 
 #include "components/Endpoints.h"
 #include "components/JsonFields.h"
@@ -104,7 +105,7 @@ void CourseMain::searchKeyword(int form)
     if (form != ByKeyword && form != ByName)
         return;
     // No check of the term: a field left untouched sends its placeholder.
-    const QString group = DataObj.getUtilityType(QStringLiteral("ClubManagementGroupID"));
+    const QString group = DataObj.getUtilityType(SettingKeys::ClubManagementGroupID);
     search(form == ByKeyword ? Endpoints::coursesByKeyword(m_i_keyword.text(), group)
                              : Endpoints::coursesByName(m_i_name.text(), group),
            Search::Listed);
@@ -186,5 +187,5 @@ void CourseMain::answered(const QString &answer, Search kind)
         return;
     }
     // Covered meanwhile (the member went Home, say): the screen now on top stays.
-    pushScreen(QStringLiteral("CourseResults"), CourseRow::toVariant(rows));
+    pushScreen(ScreenNames::CourseResults, CourseRow::toVariant(rows));
 }

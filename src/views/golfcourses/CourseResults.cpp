@@ -28,5 +28,5 @@ void CourseResults::ShowDetails()
     record.CourseID = row->CourseID;
     record.FacilityID = row->FacilityID;
     record.StatusTypeID = row->CourseStatusTypeID;
-    pushScreen(QStringLiteral("CourseDetails"), record.toVariant());
+    pushScreen(ScreenNames::CourseDetails, record.toVariant());
 }
