@@ -56,7 +56,10 @@ AppTestCase {
 
         var results = viewItem("ResultList")
         compare(results.count, 3)
-        var row = findChild(results, "golferlist_1")
+        var row = null
+        // The rows are drawn with the next frames.
+        tryVerify(function() { row = findChild(results, "golferlist_1"); return row !== null }, 3000,
+                  "the first row is drawn")
         verify(row.height >= 48, "a row is a full touch target")
         compare(findChild(row, "UserProfileName").text, "Golfer 1")
         compare(findChild(row, "UserHandicapDisplay").text, "0.1")
