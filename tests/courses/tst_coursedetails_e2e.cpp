@@ -5,6 +5,7 @@
 #include "components/common/Records.h"
 #include "views/golfcourses/CourseDetails.h"
 #include "views/scores/postascore_2.h"
+#include "DevServer.h"
 #include "TestEnv.h"
 #include "V4.h"
 
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -40,7 +40,6 @@ class TestCourseDetailsE2E : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init() { m_env = std::make_unique<TestEnv>(m_base); }
     void cleanup() { m_env.reset(); }
 
@@ -50,41 +49,20 @@ private slots:
 private:
     QJsonObject get(const QString &path, const QList<QPair<QString, QString>> &query);
 
-    QProcess m_server;
+    DevServer m_server;
     QString m_base;
-    QNetworkAccessManager m_network;
     std::unique_ptr<TestEnv> m_env;
 };
 
 void TestCourseDetailsE2E::initTestCase()
 {
-    m_server.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
-    m_server.setArguments({"--port", "0", "--quiet"});
-    m_server.start();
-    QVERIFY(m_server.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([this] { return m_server.canReadLine(); }, 20000));
-    m_base = QString::fromUtf8(m_server.readLine()).trimmed();
-    QVERIFY2(m_base.startsWith("http://127.0.0.1:"), qPrintable(m_base));
-}
-
-void TestCourseDetailsE2E::cleanupTestCase()
-{
-    m_server.kill();
-    m_server.waitForFinished(5000);
+    QVERIFY2(m_server.start(), "the development server did not come up");
+    m_base = m_server.base();
 }
 
 QJsonObject TestCourseDetailsE2E::get(const QString &path, const QList<QPair<QString, QString>> &query)
 {
-    QUrl url(m_base + path);
-    QUrlQuery q;
-    q.setQueryItems(query);
-    url.setQuery(q);
-    QNetworkReply *reply = m_network.get(QNetworkRequest(url));
-    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
-        qWarning("no answer from %s", qPrintable(path));
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    return answer;
+    return m_server.get(path, query);
 }
 
 void TestCourseDetailsE2E::openFoundCourse_data()

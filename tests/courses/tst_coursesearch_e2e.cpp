@@ -8,10 +8,10 @@
 #include "views/golfcourses/CourseMain.h"
 #include "views/golfcourses/CourseResults.h"
 #include "views/scores/postascore_2.h"
+#include "DevServer.h"
 #include "TestEnv.h"
 #include "V4.h"
 
-#include <QProcess>
 #include <QtTest>
 
 class TestCourseSearchE2E : public QObject
@@ -20,7 +20,6 @@ class TestCourseSearchE2E : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -33,7 +32,7 @@ private:
     CourseMain *openSearch();
     CourseResults *waitForResults();
 
-    QProcess m_server;
+    DevServer m_server;
     QString m_base;
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<PositionProvider> m_positions;
@@ -41,19 +40,8 @@ private:
 
 void TestCourseSearchE2E::initTestCase()
 {
-    m_server.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
-    m_server.setArguments({"--port", "0", "--quiet"});
-    m_server.start();
-    QVERIFY(m_server.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([this] { return m_server.canReadLine(); }, 20000));
-    m_base = QString::fromUtf8(m_server.readLine()).trimmed();
-    QVERIFY2(m_base.startsWith("http://127.0.0.1:"), qPrintable(m_base));
-}
-
-void TestCourseSearchE2E::cleanupTestCase()
-{
-    m_server.kill();
-    m_server.waitForFinished(5000);
+    QVERIFY2(m_server.start(), "the development server did not come up");
+    m_base = m_server.base();
 }
 
 void TestCourseSearchE2E::init()

@@ -3,7 +3,6 @@ fairlink_test(tst_golfermain screens ${CMAKE_CURRENT_LIST_DIR}/tst_golfermain.cp
 fairlink_test(tst_golferresults screens ${CMAKE_CURRENT_LIST_DIR}/tst_golferresults.cpp)
 fairlink_test(tst_golferdetails screens ${CMAKE_CURRENT_LIST_DIR}/tst_golferdetails.cpp)
 fairlink_test(tst_golfers_e2e e2e ${CMAKE_CURRENT_LIST_DIR}/tst_golfers_e2e.cpp)
-target_compile_definitions(tst_golfers_e2e PRIVATE FAIRLINK_DEVSERVER="$<TARGET_FILE:fairlink-devserver>")
 add_dependencies(tst_golfers_e2e fairlink-devserver)
 # The golfer views, run by the app's Quick Test runner.
 add_test(NAME tst_golfers_qml COMMAND $<TARGET_FILE:tst_qml> -input ${CMAKE_CURRENT_LIST_DIR}/qml/tst_golfers.qml)

@@ -6,6 +6,7 @@
 #include "views/golfers/GolferDetails.h"
 #include "views/golfers/GolferMain.h"
 #include "views/golfers/GolferResults.h"
+#include "DevServer.h"
 #include "TestEnv.h"
 #include "V4.h"
 
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -23,7 +23,6 @@ class TestGolfersE2E : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init() { m_env = std::make_unique<TestEnv>(m_base); }
     void cleanup() { m_env.reset(); }
 
@@ -33,40 +32,22 @@ private slots:
 private:
     QJsonObject memberDetails(const QString &id);
 
-    QProcess m_server;
+    DevServer m_server;
     QString m_base;
-    QNetworkAccessManager m_network;
     std::unique_ptr<TestEnv> m_env;
 };
 
 void TestGolfersE2E::initTestCase()
 {
-    m_server.setProgram(QStringLiteral(FAIRLINK_DEVSERVER));
-    m_server.setArguments({"--port", "0", "--quiet"});
-    m_server.start();
-    QVERIFY(m_server.waitForStarted(5000));
-    QVERIFY(QTest::qWaitFor([this] { return m_server.canReadLine(); }, 20000));
-    m_base = QString::fromUtf8(m_server.readLine()).trimmed();
-    QVERIFY2(m_base.startsWith("http://127.0.0.1:"), qPrintable(m_base));
-}
-
-void TestGolfersE2E::cleanupTestCase()
-{
-    m_server.kill();
-    m_server.waitForFinished(5000);
+    QVERIFY2(m_server.start(), "the development server did not come up");
+    m_base = m_server.base();
 }
 
 // The card as the server gives it, asked for apart from the app.
 QJsonObject TestGolfersE2E::memberDetails(const QString &id)
 {
-    QUrl url(m_base + "/golfers/includes/fetch_user_detail.asp");
-    url.setQuery(QUrlQuery{{"isMobile", "1"}, {"userID", id}});
-    QNetworkReply *reply = m_network.get(QNetworkRequest(url));
-    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
-        qWarning("no answer from the server");
-    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-    reply->deleteLater();
-    return answer.value("UserDetail").toArray().first().toObject();
+    return m_server.list("/golfers/includes/fetch_user_detail.asp", {{"isMobile", "1"}, {"userID", id}},
+                         "UserDetail").first().toObject();
 }
 
 void TestGolfersE2E::findAndOpen_data()
