@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int MostResults = 100;
 constexpr double DefaultRadiusMiles = 100;
 constexpr double EarthRadiusMiles = 3958.8;
 
@@ -52,7 +51,10 @@ std::optional<double> decimal(const QString &text)
 
 } // namespace
 
-CourseEndpoints::CourseEndpoints(Store &store) : m_store(store) {}
+CourseEndpoints::CourseEndpoints(Store &store, int mostResults)
+    : m_store(store), m_mostResults(mostResults)
+{
+}
 
 void CourseEndpoints::addTo(EndpointTable &table)
 {
@@ -114,7 +116,7 @@ QJsonArray CourseEndpoints::aroundPosition(const Request &request)
     std::stable_sort(near.begin(), near.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[miles, listing] : near) {
-        if (results.size() == MostResults)
+        if (results.size() == m_mostResults)
             break;
         QJsonObject row = courseRow(listing);
         row.insert(QStringLiteral("Distance"), QString::number(miles, 'f', 1));
@@ -133,7 +135,7 @@ QJsonArray CourseEndpoints::matching(const QString &terms, bool courseNameOnly)
     if (term.isEmpty())
         return results;
     for (const CourseListing &l : m_store.courses()) {
-        if (results.size() == MostResults)
+        if (results.size() == m_mostResults)
             break;
         const bool match = courseNameOnly
                                ? Values::folded(l.course.name).contains(term)

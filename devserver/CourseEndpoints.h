@@ -10,7 +10,8 @@ class Store;
 class CourseEndpoints
 {
 public:
-    explicit CourseEndpoints(Store &store);
+    // A search answers at most mostResults rows.
+    CourseEndpoints(Store &store, int mostResults);
     void addTo(EndpointTable &table);
 
 private:
@@ -24,4 +25,5 @@ private:
     QJsonArray matching(const QString &terms, bool courseNameOnly);
 
     Store &m_store;
+    int m_mostResults;
 };

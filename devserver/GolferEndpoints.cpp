@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int MostResults = 100;
 
 // A region narrows a search when it is a state or province code; any other
 // value (empty, "0", "ALL", a number) searches every region.
@@ -34,7 +33,10 @@ QString latestDisplay(const QList<Revision> &revisions)
 
 } // namespace
 
-GolferEndpoints::GolferEndpoints(Store &store) : m_store(store) {}
+GolferEndpoints::GolferEndpoints(Store &store, int mostResults)
+    : m_store(store), m_mostResults(mostResults)
+{
+}
 
 void GolferEndpoints::addTo(EndpointTable &table)
 {
@@ -118,7 +120,7 @@ QJsonObject GolferEndpoints::userSearch(const Request &request)
         const std::optional<qint64> group = Values::wholeNumber(
             request.text(QStringLiteral("clubManagementGroupID")));
         for (const Golfer &golfer : m_store.golfers()) {
-            if (results.size() == MostResults)
+            if (results.size() == m_mostResults)
                 break;
             if (group && *group > 0 && golfer.clubManagementGroupId != *group)
                 continue;

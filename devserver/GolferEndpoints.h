@@ -10,7 +10,8 @@ class Store;
 class GolferEndpoints
 {
 public:
-    explicit GolferEndpoints(Store &store);
+    // A search answers at most mostResults rows.
+    GolferEndpoints(Store &store, int mostResults);
     void addTo(EndpointTable &table);
 
 private:
@@ -21,4 +22,5 @@ private:
     QJsonObject searchRow(const Golfer &golfer);
 
     Store &m_store;
+    int m_mostResults;
 };

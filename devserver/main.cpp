@@ -18,6 +18,7 @@ namespace {
 
 constexpr quint16 DefaultPort = 8642;
 constexpr char DefaultClientFlag[] = "4217";
+constexpr int DefaultSearchLimit = 100;
 
 int fail(const QString &message)
 {
@@ -56,6 +57,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Make an endpoint misbehave: PATH=MODE[:ms], MODE one of delay, fail,"
                        " drop, garbage, html, empty, lost; PATH an endpoint's path or *. Repeatable."),
         QStringLiteral("PATH=MODE[:ms]"));
+    const QCommandLineOption searchLimitOption(
+        QStringLiteral("search-limit"),
+        QStringLiteral("The most rows a course or golfer search answers (default %1).")
+            .arg(DefaultSearchLimit),
+        QStringLiteral("N"), QString::number(DefaultSearchLimit));
     const QCommandLineOption queryLogOption(
         QStringLiteral("log-queries"),
         QStringLiteral("Append one JSON line per request to this file: the path and every key and"
@@ -63,13 +69,18 @@ int main(int argc, char *argv[])
         QStringLiteral("FILE"));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"), QStringLiteral("Do not log requests on standard error."));
-    parser.addOptions({portOption, dbOption, flagOption, faultOption, queryLogOption, quietOption});
+    parser.addOptions({portOption, dbOption, flagOption, faultOption, searchLimitOption, queryLogOption,
+                       quietOption});
     parser.process(app);
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port > 65535)
         return fail(QStringLiteral("--port takes a number from 0 to 65535."));
+    bool limitOk = false;
+    const int searchLimit = parser.value(searchLimitOption).toInt(&limitOk);
+    if (!limitOk || searchLimit < 1)
+        return fail(QStringLiteral("--search-limit takes a whole number of at least 1."));
     const QString clientFlag = parser.value(flagOption);
     if (!QRegularExpression(QStringLiteral("^\\d{4}$")).match(clientFlag).hasMatch())
         return fail(QStringLiteral("--client-flag takes four digits."));
@@ -80,9 +91,9 @@ int main(int argc, char *argv[])
     ResourceStrings::addTo(endpoints);
     AccountEndpoints accounts(store, sessions, clientFlag);
     accounts.addTo(endpoints);
-    GolferEndpoints golfers(store);
+    GolferEndpoints golfers(store, searchLimit);
     golfers.addTo(endpoints);
-    CourseEndpoints courses(store);
+    CourseEndpoints courses(store, searchLimit);
     courses.addTo(endpoints);
     ScoreEndpoints scores(store, sessions);
     scores.addTo(endpoints);

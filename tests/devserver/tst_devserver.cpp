@@ -227,6 +227,8 @@ private slots:
     void commandLineFaultsAndClientFlag();
     void logNamesPathsButNoSecrets();
     void queryLogKeepsOrderAndMasksSecrets();
+    void searchLimitCapsTheLists_data();
+    void searchLimitCapsTheLists();
     void lostAnswerStillDoesTheWork_data();
     void lostAnswerStillDoesTheWork();
     void emptyScoreIdNamesNoScore();
@@ -1473,6 +1475,36 @@ void TestDevServer::queryLogKeepsOrderAndMasksSecrets()
     QVERIFY(!whole.contains(token.toUtf8()));
 }
 
+// A long result list, for seeing one in the app: the searches answer as many
+// rows as the option says, 100 without it.
+void TestDevServer::searchLimitCapsTheLists_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Query>("query");
+    QTest::newRow("courses by keyword")
+        << CourseSearchPath
+        << Query{{u"isMobile"_s, u"1"_s}, {u"keywords"_s, u"golf"_s}, {u"clubManagementGroupID"_s, u""_s}};
+    QTest::newRow("golfers by name")
+        << GolferSearchPath
+        << Query{{u"isMobile"_s, u"1"_s}, {u"clubManagementGroupID"_s, u""_s}, {u"keywords"_s, u"e"_s},
+                 {u"region"_s, u"ALL"_s}};
+}
+
+void TestDevServer::searchLimitCapsTheLists()
+{
+    QFETCH(QString, path);
+    QFETCH(Query, query);
+    const int standard = list(path, query, u"Results"_s).size();
+    QVERIFY2(standard > 3, qPrintable(QString::number(standard)));
+    QVERIFY(standard <= 100);
+    ServerProcess limited;
+    QVERIFY(limited.start({u"--search-limit"_s, u"3"_s}));
+    QCOMPARE(get(path, query, limited.base()).json[u"Results"_s].toArray().size(), 3);
+    ServerProcess generous;
+    QVERIFY(generous.start({u"--search-limit"_s, u"1000"_s}));
+    QVERIFY(get(path, query, generous.base()).json[u"Results"_s].toArray().size() >= standard);
+}
+
 // An account or a round made while its answer is lost: the request is
 // recorded, the connection closes empty, and the work is there afterwards.
 void TestDevServer::lostAnswerStillDoesTheWork_data()
@@ -1569,6 +1601,8 @@ void TestDevServer::badOptionStopsTheServer_data()
     QTest::newRow("fault without a mode") << QStringList{u"--fault"_s, ResourcePath};
     QTest::newRow("client flag of two digits") << QStringList{u"--client-flag"_s, u"12"_s};
     QTest::newRow("port out of range") << QStringList{u"--port"_s, u"70000"_s};
+    QTest::newRow("search limit of 0") << QStringList{u"--search-limit"_s, u"0"_s};
+    QTest::newRow("search limit not a number") << QStringList{u"--search-limit"_s, u"many"_s};
     QTest::newRow("query log in no folder")
         << QStringList{u"--log-queries"_s, u"/nonexistent/folder/queries.log"_s};
 }
