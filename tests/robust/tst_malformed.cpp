@@ -8,6 +8,8 @@
 #include "components/common/Records.h"
 #include "views/Default.h"
 #include "views/golfcourses/CourseDetails.h"
+#include "views/golfcourses/CourseMain.h"
+#include "views/golfers/GolferMain.h"
 #include "views/golfers/GolferRevision.h"
 #include "views/scores/ScoreDetails.h"
 #include "views/scores/ScoringHistory.h"
@@ -217,6 +219,31 @@ const QList<Handler> &handlers()
              s.ScoreHolesPlayed = QStringLiteral("18");
              return push(fx, QStringLiteral("ScoreDetails"), ScoreDetailsRecord::fromSummary(s, false).toVariant());
          }},
+        {"course search", ScreenFixture::CoursesPath,
+         R"({"Results":[{"CourseID":3101,"CourseName":"Cedar Ridge - North","FacilityID":2104,"City":"Aspen","State":"CO","CourseStatusTypeID":"1"}]})",
+         false, true,
+         [](ScreenFixture &fx, int &) {
+             Started s = push(fx, QStringLiteral("CourseMain"), 0);
+             auto *search = qobject_cast<CourseMain *>(s.screen);
+             Q_ASSERT(search);
+             search->showName();
+             search->i_name()->setText(QStringLiteral("Cedar"));
+             search->searchKeyword(CourseMain::ByName);
+             return s;
+         }},
+        {"golfer search", QStringLiteral("/golfers/includes/fetch_user_search.asp"),
+         R"({"Results":[{"IndividualID":2104001,"UserProfileName":"Daniel Fairbanks","UserHandicapDisplay":"12.4","UserHandicapClubName":"Baker's Run","UserHandicapRevision":"12/15/2026"}]})",
+         false, true,
+         [](ScreenFixture &fx, int &) {
+             Started s = push(fx, QStringLiteral("GolferMain"), {});
+             auto *search = qobject_cast<GolferMain *>(s.screen);
+             Q_ASSERT(search);
+             search->SearchString()->setText(QStringLiteral("Fairbanks"));
+             search->SearchByName();
+             return s;
+         }},
+        {"golfer details", ScreenFixture::DetailsPath, ScreenFixture::details(), false, true,
+         [](ScreenFixture &fx, int &) { return push(fx, QStringLiteral("GolferDetails"), 2104001); }},
         {"revisions", kRevisionsPath,
          R"({"Revisions":[{"HandicapID":5502,"HandicapValue":"12.4","EffectiveOn":"12/15/2026","HandicapSuffix":""}]})",
          false, true,
