@@ -2,10 +2,10 @@
 // FAIRLINK_DEVICE into build/screenshots/, for people to look at: in English
 // and in French, as it is, with an alert open and with its view menu open;
 // index.html there shows them side by side.
-#include "ResourceStrings.h"
 #include "components/DAO.h"
 #include "ScoreSamples.h"
 #include "components/common/GolfFunctions.h"
+#include "FrenchTexts.h"
 #include "TestEnv.h"
 #include "TestServer.h"
 #include "V4.h"
@@ -30,7 +30,6 @@ private slots:
 
 private:
     void saveMember();
-    void loadFrench();
     bool show(const QString &state, const QString &screen, const QString &language);
     void save(const QString &variant);
     void writeIndex();
@@ -83,17 +82,6 @@ void TestScreenshots::cleanupTestCase()
     m_env.reset();
     m_server.reset();
     writeIndex();
-}
-
-// The French texts as the development server hands them out.
-void TestScreenshots::loadFrench()
-{
-    EndpointTable table;
-    ResourceStrings::addTo(table);
-    const QJsonObject answer = table.first()(Request(QUrl()));
-    DAO dao;
-    for (const QJsonValue &pair : answer.value("Results").toArray())
-        dao.setLanguageString(pair["English"].toString(), pair["French"].toString());
 }
 
 void TestScreenshots::saveMember()
@@ -222,7 +210,7 @@ bool TestScreenshots::show(const QString &state, const QString &screen, const QS
     dao.del_Account();
     if (state == "member")
         saveMember();
-    loadFrench();
+    FrenchTexts::load();
     dao.setUtilityType("DefaultLanguage", language);
     dao.setUtilityType("IsFirstPageLoaded", "1"); // draw from the database, no sign-in
 

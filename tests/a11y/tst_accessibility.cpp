@@ -1,9 +1,9 @@
 // The app's screens as the accessibility tree shows them: what a screen
 // reader announces, and what any other program on the accessibility bus can
 // read.
-#include "ResourceStrings.h"
 #include "components/DAO.h"
 #include "components/common/ScreenRegistry.h"
+#include "FrenchTexts.h"
 #include "TestEnv.h"
 #include "V4.h"
 
@@ -47,26 +47,6 @@ bool isInteractive(QAccessible::Role role)
     default:
         return false;
     }
-}
-
-// The French texts as the development server hands them out, by their English.
-QHash<QString, QString> frenchTexts()
-{
-    EndpointTable table;
-    ResourceStrings::addTo(table);
-    const QJsonObject answer = table.first()(Request(QUrl()));
-    QHash<QString, QString> french;
-    for (const QJsonValue &pair : answer.value("Results").toArray())
-        french.insert(pair["English"].toString(), pair["French"].toString());
-    return french;
-}
-
-void loadFrench()
-{
-    DAO dao;
-    const QHash<QString, QString> french = frenchTexts();
-    for (auto it = french.cbegin(); it != french.cend(); ++it)
-        dao.setLanguageString(it.key(), it.value());
 }
 
 void collect(QAccessibleInterface *iface, QList<Node> &nodes, int depth = 0)
@@ -131,7 +111,7 @@ QList<Node> TestAccessibility::showScreen(const QString &screen, const QString &
         dao.upd_Handicap(1001, 55, "Cedar Ridge Golf Club", "USGA Handicap Index", "12.4", "12.4",
                          "12/15/2026", "Trending down", "Corvel Golf Association", 142);
         dao.setUtilityType("IsFirstPageLoaded", "1"); // no sign-in at start
-        loadFrench();
+        FrenchTexts::load();
         dao.setUtilityType("DefaultLanguage", language);
     }
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -218,7 +198,7 @@ void TestAccessibility::everyControlHasANameAndRoom()
     QFETCH(QString, language);
     const QList<Node> nodes = showScreen(screen, language);
     QVERIFY(!nodes.isEmpty());
-    const QHash<QString, QString> french = frenchTexts();
+    const QHash<QString, QString> french = FrenchTexts::all();
     QStringList faults;
     for (const Node &node : nodes) {
         if (!isInteractive(node.role) || node.state.invisible)
