@@ -4,6 +4,8 @@
 #include "components/DAO.h"
 
 #include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace FrenchTexts {
 
@@ -18,12 +20,35 @@ QHash<QString, QString> all()
     return french;
 }
 
+// Stored as setLanguageString stores them, in one transaction: pair by pair,
+// each opening and syncing the file, they take seconds, and the screenshot
+// and accessibility runs load them for every screen.
 void load()
 {
-    DAO dao;
     const QHash<QString, QString> french = all();
-    for (auto it = french.cbegin(); it != french.cend(); ++it)
-        dao.setLanguageString(it.key(), it.value());
+    const QString connection = QStringLiteral("test-french-texts");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(DAO::databaseFile());
+        if (db.open() && db.transaction()) {
+            QSqlQuery update(db);
+            QSqlQuery insert(db);
+            update.prepare(QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"));
+            insert.prepare(QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"));
+            for (auto it = french.cbegin(); it != french.cend(); ++it) {
+                update.addBindValue(it.value());
+                update.addBindValue(it.key());
+                if (update.exec() && update.numRowsAffected() > 0)
+                    continue;
+                insert.addBindValue(it.key());
+                insert.addBindValue(it.value());
+                insert.exec();
+            }
+            db.commit();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 } // namespace FrenchTexts
