@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Fairlink
 
 // The row renderer of a course list (courselist): the course's name, then its
-// city and state, with the distance when the search was by position. Rows
-// alternate their tints; the selected row and a hovered one stand out.
+// city and state, with the distance when the search was by position. Long
+// names wrap: a member tells two courses of one club apart by the name's end.
+// Rows alternate their tints; normal, hovered and selected rows look the same.
 ItemDelegate {
     id: row
 
@@ -14,55 +15,61 @@ ItemDelegate {
     required property string place
     required property string distance
     readonly property bool selected: ListView.isCurrentItem
-    // "%1 mi", in the member's language.
-    property string distanceFormat: "%1 mi"
+    // The distance's unit in the member's language, given by the list.
+    property string distanceUnit: "mi"
+    readonly property string distanceText: distance !== "" ? distance + " " + distanceUnit : ""
 
     objectName: "courselist_" + (index + 1)
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
-    highlighted: selected
+    implicitHeight: Math.max(Theme.listRowHeight, implicitContentHeight + topPadding + bottomPadding)
+    topPadding: Theme.rowPadding
+    bottomPadding: Theme.rowPadding
+    hoverEnabled: false
     Accessible.role: Accessible.ListItem
     Accessible.name: courseName + (place !== "" ? ", " + place : "")
-                     + (distance !== "" ? ", " + distanceFormat.arg(distance) : "")
+                     + (distanceText !== "" ? ", " + distanceText : "")
     // A tap selects the row in the screen's list, which opens the course.
     onClicked: if (ListView.view) ListView.view.model.select(index)
+    // A list row offers a screen reader no Press of its own; this one does.
+    Accessible.onPressAction: row.clicked()
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Theme.rowSpacing
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             Label {
+                objectName: "CourseName"
                 text: row.courseName
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontSize
                 font.bold: true
-                color: row.selected ? "white" : Theme.text
-                elide: Text.ElideRight
+                color: Theme.text
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             Label {
+                objectName: "Place"
                 text: row.place
                 textFormat: Text.PlainText
                 visible: text !== ""
                 font.pixelSize: Theme.smallFontSize
-                color: row.selected ? "white" : Theme.mutedText
-                elide: Text.ElideRight
+                color: Theme.mutedText
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
         }
         Label {
-            text: row.distanceFormat.arg(row.distance)
+            objectName: "Distance"
+            text: row.distanceText
             textFormat: Text.PlainText
-            visible: row.distance !== ""
+            visible: text !== ""
             font.pixelSize: Theme.smallFontSize
-            color: row.selected ? "white" : Theme.mutedText
+            color: Theme.mutedText
         }
     }
     background: Rectangle {
-        color: row.selected ? Theme.green
-                            : row.hovered || row.down ? Qt.darker(Theme.rowTint2, 1.08)
-                                                      : row.index % 2 === 0 ? Theme.rowTint1 : Theme.rowTint2
+        color: Theme.rowTint(row.index)
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
