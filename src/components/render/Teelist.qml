@@ -25,8 +25,8 @@ ItemDelegate {
     objectName: "teelist_" + (index + 1)
     width: list ? list.width : implicitWidth
     implicitHeight: Math.max(Theme.listRowHeight, implicitContentHeight + topPadding + bottomPadding)
-    topPadding: 8
-    bottomPadding: 8
+    topPadding: Theme.rowPadding
+    bottomPadding: Theme.rowPadding
     Accessible.role: Accessible.Button
     Accessible.name: colorName + ", " + parText + ", " + slopeText + ", " + ratingText
 
@@ -34,7 +34,7 @@ ItemDelegate {
     onClicked: if (list) list.model.select(index)
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Theme.rowSpacing
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
@@ -45,7 +45,7 @@ ItemDelegate {
                 font.pixelSize: Theme.fontSize
                 font.bold: true
                 color: Theme.text
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             Label {
@@ -54,7 +54,7 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.smallFontSize
                 color: Theme.mutedText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
         }

@@ -43,24 +43,29 @@ Item {
             Layout.rightMargin: 14
         }
 
-        ListView {
-            objectName: "TeeList"
-            // What each row shows before its figures.
-            readonly property var captions: view.screen.rowCaptions
-            Accessible.role: Accessible.List
-            Accessible.name: view.screen.l_step.text
-            model: view.screen.TeeList
-            visible: view.screen.TeeList.visible && count > 0
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
-            Layout.preferredHeight: view.screen.TeeList.heightCap > 0
-                                    ? Math.min(contentHeight, view.screen.TeeList.heightCap)
-                                    : contentHeight
-            delegate: Teelist {}
-            ScrollIndicator.vertical: ScrollIndicator {}
+        ResultListBox {
+            visible: view.screen.TeeList.visible && tees.count > 0
+            Layout.leftMargin: Theme.boxPadding
+            Layout.rightMargin: Theme.boxPadding
+
+            ListView {
+                id: tees
+                objectName: "TeeList"
+                // What each row shows before its figures.
+                readonly property var captions: view.screen.rowCaptions
+                Accessible.role: Accessible.List
+                Accessible.name: view.screen.l_step.text
+                model: view.screen.TeeList
+                visible: view.screen.TeeList.visible && count > 0
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Layout.fillWidth: true
+                Layout.preferredHeight: view.screen.TeeList.heightCap > 0
+                                        ? Math.min(contentHeight, view.screen.TeeList.heightCap)
+                                        : contentHeight
+                delegate: Teelist {}
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
         }
 
         Item { Layout.fillHeight: true }
