@@ -18,7 +18,8 @@ FocusScope {
     signal textEdited(string text)
 
     implicitWidth: field.implicitWidth
-    implicitHeight: Math.max(Theme.touchTarget, field.implicitHeight)
+    implicitHeight: Math.max(Theme.touchTarget, field.implicitHeight,
+                             placeholder.visible ? placeholder.implicitHeight + field.topPadding + field.bottomPadding : 0)
     visible: control.visible
     Layout.fillWidth: true
 
@@ -33,7 +34,8 @@ FocusScope {
         // Only the placeholder itself is shown unmasked: a field that has the focus
         // holds what the member types, even when that is the word "Password".
         echoMode: root.password && !(root.control.showsPlaceholder && !activeFocus) ? TextInput.Password : TextInput.Normal
-        color: root.control.showsPlaceholder ? Theme.mutedText : Theme.text
+        // A placeholder not being edited is drawn wrapped by the label below.
+        color: placeholder.visible ? Theme.transparent : root.control.showsPlaceholder ? Theme.mutedText : Theme.text
         font.pixelSize: Theme.fontSize
         inputMethodHints: root.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase : Qt.ImhNone
         Accessible.name: root.accessibleName
@@ -52,6 +54,23 @@ FocusScope {
         onTextChanged: if (!activeFocus) cursorPosition = 0
         Component.onCompleted: cursorPosition = 0
         onAccepted: root.accepted()
+    }
+
+    // A long placeholder ("Search by Name or Handicap Number") wraps inside the
+    // field rather than running off its edge; the field grows to hold it.
+    Label {
+        id: placeholder
+        objectName: root.control.objectName + "_placeholder"
+        visible: root.control.showsPlaceholder && !field.activeFocus && field.text !== ""
+        x: field.leftPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        anchors.verticalCenter: parent.verticalCenter
+        text: field.text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: field.font
+        color: Theme.mutedText
+        Accessible.ignored: true
     }
 
     // What a screen reader finds in a password field's place: its name, and
