@@ -19,6 +19,7 @@ QtObject {
     readonly property color orange: "#e8731e"
     readonly property color black: "#000000"
     readonly property color white: "#ffffff"
+    readonly property color transparent: "transparent"
 
     // Text.
     readonly property color text: "#1b1b1b"
@@ -75,6 +76,8 @@ QtObject {
 
     // The rows of every list alternate between these two tints.
     readonly property int listRowHeight: 56
+    readonly property int rowPadding: 8
+    readonly property int rowSpacing: 8
     readonly property color rowTint1: "#f6f9f4"
     readonly property color rowTint2: "#e9f1e5"
     // A tappable row that is not a record (a menu entry), while pressed.
@@ -83,6 +86,14 @@ QtObject {
     // The scorecard cells: subtotals, the hole row, and each class of score.
     readonly property int cellWidth: 30
     readonly property int cellHeight: 28
+    readonly property int cellCaptionWidth: 56
+
+    // The hole rows of the hole-by-hole form.
+    readonly property int holeRowHeight: 50
+    readonly property int holeRowPadding: 8
+    readonly property int holeRowSpacing: 4
+    readonly property int holeParWidth: 28
+    readonly property int cellCaptionPadding: 4
     readonly property color cellSubtotal: "#dfe9d9"
     readonly property color cellHole: "#124424"
     readonly property color cellEagle2: "#f2c500"

@@ -103,7 +103,8 @@ Item {
                     objectName: "s_revision"
                     Accessible.ignored: true
                     visible: view.screen.s_revision.visible
-                    Layout.preferredHeight: 2
+                    // Room for the index button's shadow above the date.
+                    Layout.preferredHeight: Theme.buttonShadowOffset + 2
                 }
                 CardRow { group: view.screen.g_revision; caption: view.screen.l_revisiondate; value: view.screen.RevDate }
                 Item {

@@ -3,13 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Fairlink
 
-// One hole of the hole-by-hole form: its caption and distance, Down, the
+// One hole of the hole-by-hole form: its caption over its distance, Down, the
 // score (a tap puts it back to par), Up, and the par. A hidden hole takes no
 // room. A screen reader hears the row's summary: "Hole 7, par 4, score 5".
 Rectangle {
     id: row
 
     required property ControlGroup group
+    // The width of the par column, shared with the headings.
+    property real parWidth: Theme.holeParWidth
 
     signal stepped(int step)
 
@@ -21,7 +23,7 @@ Rectangle {
     visible: group.visible
     color: Theme.rowTint(group.number - 1)
     Layout.fillWidth: true
-    implicitHeight: 50
+    implicitHeight: Theme.holeRowHeight
     Accessible.role: Accessible.Row
     Accessible.name: group.control("Summary").text
 
@@ -56,22 +58,28 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        spacing: 4
+        anchors.leftMargin: Theme.holeRowPadding
+        anchors.rightMargin: Theme.holeRowPadding
+        spacing: Theme.holeRowSpacing
 
-        ControlLabel {
-            control: row.hole
-            font.bold: true
-            wrapMode: Text.NoWrap
+        // The hole's caption over its distance, so that the caption has the
+        // room it needs in French ("Trou 18").
+        ColumnLayout {
+            spacing: 0
             Layout.fillWidth: true
-        }
-        ControlLabel {
-            control: row.group.control("Dist")
-            color: Theme.mutedText
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.NoWrap
-            Layout.preferredWidth: 40
+            ControlLabel {
+                control: row.hole
+                font.bold: true
+                wrapMode: Text.NoWrap
+                Layout.fillWidth: true
+            }
+            ControlLabel {
+                control: row.group.control("Dist")
+                color: Theme.mutedText
+                font.pixelSize: Theme.smallFontSize
+                wrapMode: Text.NoWrap
+                Layout.fillWidth: true
+            }
         }
         StepButton {
             control: row.group.control("Down")
@@ -81,8 +89,8 @@ Rectangle {
         }
         ItemDelegate {
             objectName: row.score.objectName
-            implicitWidth: 48
-            implicitHeight: 48
+            implicitWidth: Theme.touchTarget
+            implicitHeight: Theme.touchTarget
             Accessible.role: Accessible.Button
             Accessible.name: row.group.control("Summary").text
             onClicked: row.stepped(0)
@@ -111,7 +119,7 @@ Rectangle {
             control: row.par
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.NoWrap
-            Layout.preferredWidth: 28
+            Layout.preferredWidth: row.parWidth
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -74,9 +75,25 @@ Item {
                     spacing: 0
                     Layout.fillWidth: true
 
-                    // The row captions stay put while the cells scroll.
+                    // The row captions stay put while the cells scroll, as wide
+                    // as the longest of them ("Coups roulés").
                     Column {
+                        id: captions
+                        readonly property real captionWidth: {
+                            var widest = Theme.cellCaptionWidth
+                            for (var i = 0; i < view.cardRows.length; ++i) {
+                                if (view.cardRows[i].visible)
+                                    widest = Math.max(widest, captionFont.advanceWidth(view.cardRows[i].text)
+                                                              + 2 * Theme.cellCaptionPadding)
+                            }
+                            return Math.ceil(widest)
+                        }
                         Layout.alignment: Qt.AlignTop
+                        FontMetrics {
+                            id: captionFont
+                            font.pixelSize: Theme.smallFontSize
+                            font.bold: true
+                        }
                         Repeater {
                             model: view.cardRows
                             Rectangle {
@@ -84,8 +101,8 @@ Item {
                                 required property Control modelData
                                 objectName: modelData.objectName
                                 visible: modelData.visible
-                                width: 56
-                                height: 28
+                                width: captions.captionWidth
+                                height: Theme.cellHeight
                                 color: Theme.rowTint2
                                 border.width: 1
                                 border.color: Theme.rule
@@ -94,7 +111,7 @@ Item {
                                 Label {
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.left: parent.left
-                                    anchors.leftMargin: 4
+                                    anchors.leftMargin: Theme.cellCaptionPadding
                                     text: caption.modelData.text
                                     textFormat: Text.PlainText
                                     font.pixelSize: Theme.smallFontSize

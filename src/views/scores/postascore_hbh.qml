@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -43,7 +44,13 @@ Item {
             }
 
             ColumnLayout {
+                id: holes
                 objectName: "Holes"
+                // The columns shared by the headings, the holes and the totals, each
+                // as wide as its heading in the member's language ("Normale").
+                readonly property real scoreWidth: Math.max(3 * Theme.touchTarget + 2 * Theme.holeRowSpacing,
+                                                            scoreHeading.implicitWidth)
+                readonly property real parWidth: Math.max(Theme.holeParWidth, parHeading.implicitWidth)
                 visible: view.screen.rowsBuilt
                 spacing: 0
                 Layout.fillWidth: true
@@ -53,19 +60,30 @@ Item {
                 RowLayout {
                     objectName: "HoleHeadings"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 8
-                    Layout.rightMargin: 8
-                    spacing: 4
+                    Layout.leftMargin: Theme.holeRowPadding
+                    Layout.rightMargin: Theme.holeRowPadding
+                    spacing: Theme.holeRowSpacing
                     component Heading: Label {
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.smallFontSize
                         color: Theme.mutedText
                         horizontalAlignment: Text.AlignHCenter
                     }
-                    Heading { text: view.screen.label("Hole"); horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true }
-                    Heading { text: view.screen.label("Dist"); horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 40 }
-                    Heading { text: view.screen.label("Score"); Layout.preferredWidth: 48 * 3 + 8 }
-                    Heading { text: view.screen.label("Par"); Layout.preferredWidth: 28 }
+                    Heading {
+                        text: view.screen.label("Hole") + " / " + view.screen.label("Dist")
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                    Heading {
+                        id: scoreHeading
+                        text: view.screen.label("Score")
+                        Layout.preferredWidth: holes.scoreWidth
+                    }
+                    Heading {
+                        id: parHeading
+                        text: view.screen.label("Par")
+                        Layout.preferredWidth: holes.parWidth
+                    }
                 }
 
                 Repeater {
@@ -73,6 +91,7 @@ Item {
                     HBH_HoleGroup {
                         required property ControlGroup modelData
                         group: modelData
+                        parWidth: holes.parWidth
                         onStepped: (step) => view.screen.updateHoleScore(group.number, step)
                     }
                 }
@@ -82,34 +101,39 @@ Item {
                     visible: view.screen.TotalGroup.visible
                     color: Theme.rowTint2
                     Layout.fillWidth: true
-                    implicitHeight: 44
+                    implicitHeight: Theme.holeRowHeight
                     Accessible.role: Accessible.Row
                     Accessible.name: view.screen.l_total.text + ", " + view.screen.label("score") + " "
                                      + view.screen.TScore.text + ", " + view.screen.label("Dist") + " "
                                      + view.screen.TDist.text
                     RowLayout {
                         anchors.fill: parent
-                        anchors.leftMargin: 8
-                        anchors.rightMargin: 8
-                        spacing: 4
-                        ControlLabel {
-                            control: view.screen.l_total
-                            font.bold: true
+                        anchors.leftMargin: Theme.holeRowPadding
+                        anchors.rightMargin: Theme.holeRowPadding
+                        spacing: Theme.holeRowSpacing
+                        ColumnLayout {
+                            spacing: 0
                             Layout.fillWidth: true
-                        }
-                        ControlLabel {
-                            control: view.screen.TDist
-                            horizontalAlignment: Text.AlignRight
-                            Layout.preferredWidth: 40
+                            ControlLabel {
+                                control: view.screen.l_total
+                                font.bold: true
+                                Layout.fillWidth: true
+                            }
+                            ControlLabel {
+                                control: view.screen.TDist
+                                color: Theme.mutedText
+                                font.pixelSize: Theme.smallFontSize
+                                Layout.fillWidth: true
+                            }
                         }
                         ControlLabel {
                             control: view.screen.TScore
                             font.bold: true
                             font.pixelSize: Theme.titleFontSize
                             horizontalAlignment: Text.AlignHCenter
-                            Layout.preferredWidth: 48 * 3 + 8
+                            Layout.preferredWidth: holes.scoreWidth
                         }
-                        Item { Layout.preferredWidth: 28 }
+                        Item { Layout.preferredWidth: holes.parWidth }
                     }
                 }
             }
