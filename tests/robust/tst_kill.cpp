@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 namespace {
 
@@ -183,8 +182,12 @@ void TestKill::killedAnyMoment()
     p.start(QStringLiteral(FAIRLINK_KILLSUBJECT), subject(operation, more));
     QVERIFY(p.waitForStarted(5000));
     QTest::qWait(length * moment / Moments);
-    ::kill(pid_t(p.processId()), SIGKILL);
-    QVERIFY(p.waitForFinished(5000));
+    // A subject quicker than its measure may have ended already; a kill by
+    // its id would then be a kill of id 0, this whole process group.
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        QVERIFY(p.waitForFinished(5000));
+    }
 
     QCOMPARE(DbFile::rows(m_db, "PRAGMA integrity_check"), QList<QVariantList>({{QStringLiteral("ok")}}));
     const auto logins = DbFile::rows(m_db, "SELECT IndividualID, UserName FROM AuthUser");
