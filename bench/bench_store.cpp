@@ -4,6 +4,9 @@
 #include "components/DAO.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -20,15 +23,37 @@ void prepare()
         dao.setLanguageString(QString("English text %1").arg(i), QString("Texte français %1").arg(i));
 }
 
-void startUpPreparation(benchmark::State &state)
+// A first start: the file is created, its tables and the configuration written.
+void startUpFirst(benchmark::State &state)
+{
+    const QString file = scratch->filePath("first.db");
+    DAO::setDatabaseFile(file);
+    DAO dao;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(file);
+        state.ResumeTiming();
+        dao.DefineDataStructure();
+        dao.loadData();
+    }
+    DAO::setDatabaseFile(scratch->filePath("MyDatabase.db"));
+}
+BENCHMARK(startUpFirst)->Unit(benchmark::kMillisecond);
+
+// A later start: the home screen of the run before marked its first display,
+// so one setting goes back to its build value.
+void startUpLater(benchmark::State &state)
 {
     DAO dao;
     for (auto _ : state) {
+        state.PauseTiming();
+        dao.setUtilityType("IsFirstPageLoaded", "1");
+        state.ResumeTiming();
         dao.DefineDataStructure();
         dao.loadData();
     }
 }
-BENCHMARK(startUpPreparation)->Unit(benchmark::kMillisecond);
+BENCHMARK(startUpLater)->Unit(benchmark::kMillisecond);
 
 void settingRead(benchmark::State &state)
 {
@@ -45,6 +70,27 @@ void settingWrite(benchmark::State &state)
         dao.setUtilityType("DefaultLanguage", "fr");
 }
 BENCHMARK(settingWrite)->Unit(benchmark::kMicrosecond);
+
+// The same read on a connection that stays open: the difference to
+// settingRead is what opening and closing the file around each operation costs.
+void settingReadOnOpenFile(benchmark::State &state)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "open-file");
+        db.setDatabaseName(DAO::databaseFile());
+        db.open();
+        QSqlQuery q(db);
+        q.prepare("SELECT Value FROM UtilityType WHERE Name = ? ORDER BY rowid LIMIT 1");
+        for (auto _ : state) {
+            q.addBindValue(QString("WelcomeTitle"));
+            q.exec();
+            benchmark::DoNotOptimize(q.next() ? q.value(0).toString() : QString());
+            q.finish();
+        }
+    }
+    QSqlDatabase::removeDatabase("open-file");
+}
+BENCHMARK(settingReadOnOpenFile)->Unit(benchmark::kMicrosecond);
 
 void translationLookup(benchmark::State &state)
 {

@@ -4,6 +4,7 @@
 #include "TestEnv.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QtTest>
 
 // The database file as it stands, read apart from the DAO under test.
@@ -17,6 +18,21 @@ public:
 private:
     QString m_file;
 };
+
+namespace {
+
+// The file's change counter: the engine adds one at every transaction that
+// reaches the disk.
+quint32 changeCounter(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = f.read(28);
+    return header.size() < 28 ? 0 : qFromBigEndian<quint32>(header.constData() + 24);
+}
+
+} // namespace
 
 class TestDao : public QObject
 {
@@ -49,6 +65,10 @@ private slots:
     void tokenCreatedOnIsUtc();
     void brokenFileReadsDefaults_data();
     void brokenFileReadsDefaults();
+    void startUpStepThatFailsIsSkippedAlone_data();
+    void startUpStepThatFailsIsSkippedAlone();
+    void startUpRebuildsACardOfOlderColumns();
+    void startUpWritesOnlyWhatChanged();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -336,6 +356,88 @@ void TestDao::brokenFileReadsDefaults()
     QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString());
     QCOMPARE(dao.getLanguageString("Back", "fr"), QString());
     QVERIFY(dao.readAuthUser().isEmpty());
+}
+
+void TestDao::startUpStepThatFailsIsSkippedAlone_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<int>("settings");
+    const QStringList all = {"AuthToken", "AuthUser", "Blocker", "Course", "Handicap", "Individual",
+                             "Language", "UtilityType"};
+    // An index holding a table's name: creating that table fails.
+    QTest::newRow("a table cannot be created")
+        << "CREATE INDEX Course ON Blocker (x)" << QStringList(all).filter(QRegularExpression("^(?!Course$)")) << 12;
+    // A trigger that refuses one setting: the eleven others are written.
+    QTest::newRow("a setting cannot be written")
+        << "CREATE TRIGGER refuse BEFORE INSERT ON UtilityType WHEN NEW.Name = 'AppVersion' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END"
+        << QStringList(all) << 11;
+}
+
+void TestDao::startUpStepThatFailsIsSkippedAlone()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QStringList, tables);
+    QFETCH(int, settings);
+    const QString file = m_env->databaseFile();
+    QVERIFY(DbFile::exec(file, "CREATE TABLE Blocker (x int)"));
+    QVERIFY(DbFile::exec(file, "CREATE TABLE IF NOT EXISTS UtilityType (Name text, Value text)"));
+    QVERIFY(DbFile::exec(file, obstacle));
+
+    DAO dao;
+    dao.DefineDataStructure();
+
+    RawDb raw(file);
+    QStringList found;
+    for (const QVariantList &row : raw.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        found << row.value(0).toString();
+    QCOMPARE(found, tables);
+    QCOMPARE(raw.count("UtilityType"), settings);
+    QCOMPARE(dao.getUtilityType("IsHandicapSearch"), QString("1")); // the last setting is there
+}
+
+void TestDao::startUpRebuildsACardOfOlderColumns()
+{
+    // An empty card of other columns than the app's is still rebuilt.
+    const QString file = m_env->databaseFile();
+    QVERIFY(DbFile::exec(file, "CREATE TABLE Handicap (IndividualID int, HandicapValue text)"));
+    DAO dao;
+    dao.DefineDataStructure();
+    RawDb raw(file);
+    QCOMPARE(raw.rows("SELECT count(*) FROM pragma_table_info('Handicap')").value(0).value(0).toInt(), 10);
+    dao.upd_Handicap(5, 1, "Club", "USGA Handicap Index", "9.1", "9.1", "1/1/2026", "", "", 142);
+    QCOMPARE(raw.rows("SELECT ClubName, ClubManagementGroupID FROM Handicap"),
+             (QList<QVariantList>{{"Club", 142}}));
+}
+
+void TestDao::startUpWritesOnlyWhatChanged()
+{
+    const QString file = m_env->databaseFile();
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.loadData();
+    // A new file: the tables in one transaction, the configuration in another.
+    QCOMPARE(changeCounter(file), quint32(2));
+
+    // A start with nothing to change writes nothing to disk.
+    dao.DefineDataStructure();
+    dao.loadData();
+    QCOMPARE(changeCounter(file), quint32(2));
+
+    // The usual later start: the home screen marked its first display, the
+    // member signed in. The configuration goes back in one transaction, the
+    // token goes in another.
+    dao.setUtilityType("IsFirstPageLoaded", "1");
+    dao.setUtilityType("IsIndividualLoaded", "1");
+    dao.upd_AuthToken(5, "token");
+    const quint32 before = changeCounter(file);
+    dao.DefineDataStructure();
+    dao.loadData();
+    QCOMPARE(changeCounter(file), before + 2);
+    QCOMPARE(dao.getUtilityType("IsFirstPageLoaded"), QString("0"));
+    QCOMPARE(dao.getUtilityType("IsIndividualLoaded"), QString("0"));
+    QCOMPARE(RawDb(file).count("AuthToken"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDao)

@@ -94,6 +94,66 @@ void createPrivately(const QString &file)
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Runs one statement with its values bound; false when it fails.
+bool run(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec();
+}
+
+// Whether the query finds a row.
+bool found(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec() && q.next();
+}
+
+// One step of a larger transaction under a savepoint of its own: a step that
+// fails is undone alone, what the other steps wrote stays.
+bool step(QSqlDatabase &db, const std::function<bool()> &work)
+{
+    if (!run(db, QStringLiteral("SAVEPOINT step")))
+        return false;
+    if (work())
+        return run(db, QStringLiteral("RELEASE step"));
+    run(db, QStringLiteral("ROLLBACK TO step"));
+    run(db, QStringLiteral("RELEASE step"));
+    return false;
+}
+
+// Empties a table, writing nothing when it is empty already: clearing a
+// table's pages is a write (and a commit to disk) even when no row goes.
+bool emptyTable(QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1")))
+        return false;
+    const bool hasRows = q.next();
+    q.finish();
+    return !hasRows || run(db, QStringLiteral("DELETE FROM ") + table);
+}
+
+// Writes one setting: updated where its name is stored, added otherwise. A
+// value the same as the stored one writes nothing to disk.
+bool writeSetting(QSqlDatabase &db, const QString &name, const QString &text)
+{
+    // A setting is never stored as NULL: a value not given is the empty text.
+    const QString value = text.isNull() ? QStringLiteral("") : text;
+    if (found(db, QStringLiteral("SELECT Name FROM UtilityType WHERE Name = ?"), {name}))
+        return run(db, QStringLiteral("UPDATE UtilityType SET Value = ? WHERE Name = ?"), {value, name});
+    return run(db, QStringLiteral("INSERT INTO UtilityType (Name, Value) VALUES (?, ?)"), {name, value});
+}
+
 } // namespace
 
 DAO::DAO() : Connect(nextConnectionName())
@@ -136,11 +196,7 @@ void DAO::OpenDB()
     createPrivately(db.databaseName());
     // A file that is not a database opens without complaint; its statements
     // then fail, and every operation gives its default.
-    if (db.open()) {
-        // Deleted rows (an older database kept the password in the clear) are
-        // overwritten, not left in free pages.
-        QSqlQuery(QStringLiteral("PRAGMA secure_delete = ON"), db);
-    }
+    db.open();
 }
 
 void DAO::CloseDB()
@@ -149,26 +205,32 @@ void DAO::CloseDB()
     db.close();
 }
 
-bool DAO::execAll(const QList<QPair<QString, QVariantList>> &statements)
+bool DAO::transact(const std::function<bool(QSqlDatabase &)> &work)
 {
     OpenDB();
-    QSqlDatabase db = QSqlDatabase::database(Connect, false);
-    bool ok = db.isOpen() && db.transaction();
-    if (ok) {
-        for (const auto &[sql, values] : statements) {
-            QSqlQuery q(db);
-            ok = q.prepare(sql);
-            for (const QVariant &v : values)
-                q.addBindValue(v);
-            if (!ok || !q.exec()) {
-                ok = false;
-                break;
-            }
-        }
-        ok = ok ? db.commit() : (db.rollback(), false);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        // Deleted rows (an older database kept the password in the clear) are
+        // overwritten, not left in free pages. The setting lasts as long as
+        // the connection is open, and only writes need it.
+        ok = db.isOpen() && run(db, QStringLiteral("PRAGMA secure_delete = ON")) && db.transaction();
+        if (ok)
+            ok = work(db) ? db.commit() : (db.rollback(), false);
     }
     CloseDB();
     return ok;
+}
+
+bool DAO::execAll(const QList<QPair<QString, QVariantList>> &statements)
+{
+    return transact([&statements](QSqlDatabase &db) {
+        for (const auto &[sql, values] : statements) {
+            if (!run(db, sql, values))
+                return false;
+        }
+        return true;
+    });
 }
 
 QVariantMap DAO::readRow(const QString &sql, const QVariantList &values)
@@ -194,22 +256,41 @@ QVariantMap DAO::readRow(const QString &sql, const QVariantList &values)
 
 void DAO::DefineDataStructure()
 {
-    // Each step on its own: one that fails is skipped and the next one runs.
-    const QStringList steps = {
-        kCreateIndividual, kCreateAuthUser, kCreateAuthToken,
-        QStringLiteral("DROP TABLE IF EXISTS Handicap"), kCreateHandicap,
-        kCreateCourse, kCreateUtilityType, kCreateLanguage,
-        QStringLiteral("DELETE FROM Language"),
-    };
-    for (const QString &sql : steps)
-        execAll({{sql, {}}});
-    for (const auto &[name, value] : buildConfiguration())
-        setUtilityType(name, value);
+    // The tables in one transaction, the configuration in a second one, so a
+    // start commits to disk at most twice. Each statement and each setting is
+    // a step of its own: one that fails is undone alone and the next one runs.
+    transact([](QSqlDatabase &db) {
+        const auto statement = [&db](const QString &sql) { step(db, [&] { return run(db, sql); }); };
+        statement(kCreateIndividual);
+        statement(kCreateAuthUser);
+        statement(kCreateAuthToken);
+        // The card is rebuilt at every start. A table that is empty and
+        // already has the card's columns is what rebuilding it would give,
+        // and is left as it is.
+        const bool fresh = found(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                                    "AND name = 'Handicap' AND sql = ?"),
+                                 {QString::fromLatin1(kCreateHandicap)})
+            && !found(db, QStringLiteral("SELECT 1 FROM Handicap LIMIT 1"));
+        if (!fresh) {
+            statement(QStringLiteral("DROP TABLE IF EXISTS Handicap"));
+            statement(kCreateHandicap);
+        }
+        statement(kCreateCourse);
+        statement(kCreateUtilityType);
+        statement(kCreateLanguage);
+        step(db, [&db] { return emptyTable(db, QStringLiteral("Language")); });
+        return true;
+    });
+    transact([](QSqlDatabase &db) {
+        for (const auto &[name, value] : buildConfiguration())
+            step(db, [&db, &name, &value] { return writeSetting(db, name, value); });
+        return true;
+    });
 }
 
 void DAO::loadData()
 {
-    execAll({{QStringLiteral("DELETE FROM AuthToken"), {}}});
+    transact([](QSqlDatabase &db) { return emptyTable(db, QStringLiteral("AuthToken")); });
 }
 
 void DAO::upd_Individual(int IndividualID, int NetworkID, const QVariant &FirstName,
@@ -286,14 +367,7 @@ QString DAO::getUtilityType(const QString &name)
 
 void DAO::setUtilityType(const QString &name, const QString &text)
 {
-    // A setting is never stored as NULL: a value not given is the empty text.
-    const QString value = text.isNull() ? QStringLiteral("") : text;
-    const bool exists = !readRow(QStringLiteral("SELECT Name FROM UtilityType WHERE Name = ?"), {name})
-                             .isEmpty();
-    if (exists)
-        execAll({{QStringLiteral("UPDATE UtilityType SET Value = ? WHERE Name = ?"), {value, name}}});
-    else
-        execAll({{QStringLiteral("INSERT INTO UtilityType (Name, Value) VALUES (?, ?)"), {name, value}}});
+    transact([&name, &text](QSqlDatabase &db) { return writeSetting(db, name, text); });
 }
 
 QString DAO::getLanguageString(const QString &key, const QString &language)
@@ -348,12 +422,11 @@ DAO::LabelTable DAO::getLabelTable()
 
 void DAO::setLanguageString(const QString &en, const QString &fr)
 {
-    const bool exists =
-        !readRow(QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}).isEmpty();
-    if (exists)
-        execAll({{QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en}}});
-    else
-        execAll({{QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr}}});
+    transact([&en, &fr](QSqlDatabase &db) {
+        if (found(db, QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}))
+            return run(db, QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en});
+        return run(db, QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr});
+    });
 }
 
 void DAO::fetchResourceStrings(const ServerAccess &server, QObject *context,

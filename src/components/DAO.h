@@ -9,6 +9,7 @@
 #include <functional>
 
 class QObject;
+class QSqlDatabase;
 
 // The only way into the local database "MyDatabase.db": settings, translations,
 // the saved login and token, the member's record and handicap card.
@@ -81,6 +82,9 @@ public:
 
 private:
     QVariantMap readRow(const QString &sql, const QVariantList &values);
+    // Opens the file, runs work in one transaction and commits it, or rolls
+    // it back when work fails; closes the file. False when nothing was committed.
+    bool transact(const std::function<bool(QSqlDatabase &)> &work);
     bool execAll(const QList<QPair<QString, QVariantList>> &statements);
 
     QString Connect; // this object's own connection name
