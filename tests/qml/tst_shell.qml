@@ -46,9 +46,21 @@ AppTestCase {
         compare(alert.width, 270)
         verify(alert.y > 0 && alert.y + alert.height < window.height, "the alert stands inside the window")
 
-        // Not modal: the screen under it still takes taps, and a second alert
-        // opens over the first.
-        tap(viewItem("b_save"))
+        // Not modal: the screen under it still takes input, and a second alert
+        // opens over the first. Once laid out, the alert covers the sign-in
+        // button, so the member taps the user name field above it and signs in
+        // from the keyboard: Return goes on to the password, Return again signs in.
+        waitForLayout(findChild(alert, "AlertMessage"))
+        var alertRect = alert.mapToItem(null, 0, 0, alert.width, alert.height)
+        var userName = viewItem("i_UserName")
+        var fieldRect = userName.mapToItem(null, 0, 0, userName.width, userName.height)
+        verify(fieldRect.y + fieldRect.height <= alertRect.y, "the alert leaves the user name field uncovered")
+        tap(userName)
+        tryVerify(function() { return userName.activeFocus }, 5000, "the user name field takes the tap")
+        keyClick(Qt.Key_Return)
+        tryVerify(function() { return viewItem("i_Password").activeFocus }, 5000, "Return goes on to the password")
+        compare(app().alerts.count, 1)
+        keyClick(Qt.Key_Return)
         tryCompare(app().alerts, "count", 2)
         compare(alertMessages(), ["Please enter a valid User Name and Password.",
                                   "Please enter a valid User Name and Password."])
