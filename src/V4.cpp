@@ -1,5 +1,7 @@
 #include "V4.h"
 
+#include "components/AccessibleStates.h"
+
 #include <QKeyEvent>
 
 V4::V4(const ServerAccess &server, Device &device, const ScreenRegistry &registry, QObject *parent)
@@ -11,6 +13,7 @@ V4::V4(const ServerAccess &server, Device &device, const ScreenRegistry &registr
       m_navigationHome(QStringLiteral("NavigationHome"), this),
       m_stack(*this, registry)
 {
+    AccessibleStates::install();
 }
 
 void V4::init()

@@ -2,6 +2,8 @@
 // reader announces, and what any other program on the accessibility bus can
 // read.
 #include "components/DAO.h"
+#include "components/common/Control.h"
+#include "components/common/Screen.h"
 #include "components/common/ScreenRegistry.h"
 #include "FrenchTexts.h"
 #include "TestEnv.h"
@@ -13,6 +15,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -79,6 +84,8 @@ private slots:
     void everyControlHasANameAndRoom_data();
     void everyControlHasANameAndRoom();
     void actionBarReadsInItsOrder();
+    void disabledControlsReadAsDisabled_data();
+    void disabledControlsReadAsDisabled();
 
 private:
     QList<Node> showScreen(const QString &screen, const QString &language = "en");
@@ -233,18 +240,26 @@ const Node *findNode(const QList<Node> &nodes, const QString &objectName)
 } // namespace
 
 // Explore-by-touch finds the action bar's buttons where they are drawn, and a
-// screen reader reads the bar from left to right: back, title, home.
+// screen reader reads the bar first, from left to right: back, title, home,
+// each in its role, then the screen.
 void TestAccessibility::actionBarReadsInItsOrder()
 {
     const QList<Node> nodes = showScreen("Login");
     QVERIFY(!nodes.isEmpty());
     const QRect window(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    const QList<std::tuple<const char *, QAccessible::Role, QString>> bar = {
+        {"BackButton", QAccessible::Button, "Back"},
+        {"ScreenTitle", QAccessible::StaticText, "Member Login"},
+        {"NavigationHome", QAccessible::Button, "Home"},
+    };
     int lastIndex = -1;
     int lastLeft = -1;
-    for (const char *name : {"BackButton", "ScreenTitle", "NavigationHome"}) {
+    for (const auto &[name, role, text] : bar) {
         const Node *node = findNode(nodes, name);
         QVERIFY2(node, name);
         QVERIFY2(!node->state.invisible, name);
+        QCOMPARE(node->role, role);
+        QCOMPARE(node->name, text);
         QVERIFY2(node->rect.isValid() && window.contains(node->rect), name);
         QVERIFY2(node->rect.top() - window.top() < 48, name); // in the bar, at the top
         QVERIFY2(node->rect.left() > lastLeft, name);
@@ -253,6 +268,120 @@ void TestAccessibility::actionBarReadsInItsOrder()
         lastIndex = index;
         lastLeft = node->rect.left();
     }
+    // The screen's controls come after the bar.
+    for (const char *name : {"i_UserName", "b_save"}) {
+        const Node *node = findNode(nodes, name);
+        QVERIFY2(node, name);
+        QVERIFY2(int(node - nodes.constData()) > lastIndex, name);
+    }
+}
+
+namespace {
+
+QAccessible::State stateOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->state() : QAccessible::State();
+}
+
+// As while a screen reader runs: the platform's accessibility is on (the
+// controls then keep their accessible state up to date) and each change the
+// app announces is heard, as the platform's bridge would receive it.
+class ScreenReader
+{
+public:
+    ScreenReader()
+        : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility())
+    {
+        s_heard.clear();
+        m_previous = QAccessible::installUpdateHandler(&hear);
+        if (m_platform)
+            m_platform->setActive(true);
+    }
+    ~ScreenReader()
+    {
+        if (m_platform)
+            m_platform->setActive(false);
+        QAccessible::installUpdateHandler(m_previous);
+    }
+    Q_DISABLE_COPY_MOVE(ScreenReader)
+
+    bool running() const { return QAccessible::isActive(); }
+    void forget() { s_heard.clear(); }
+    bool heardEnabledChangeOf(QObject *object) const
+    {
+        for (const auto &change : std::as_const(s_heard)) {
+            if (change.first == object && change.second.disabled)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static void hear(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::StateChanged)
+            s_heard.append({event->object(),
+                            static_cast<QAccessibleStateChangeEvent *>(event)->changedStates()});
+    }
+
+    static inline QList<QPair<QObject *, QAccessible::State>> s_heard;
+    QPlatformAccessibility *m_platform;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+} // namespace
+
+void TestAccessibility::disabledControlsReadAsDisabled_data()
+{
+    QTest::addColumn<bool>("fromAround"); // the part of the form around the button is disabled
+    QTest::newRow("the Post button, while a round is on its way") << false;
+    QTest::newRow("a button inside a disabled part of the form") << true;
+}
+
+// A screen reader tells a member that a button does nothing for now, and one
+// that keeps what it read hears when that changes; the action bar's Back
+// still works meanwhile.
+void TestAccessibility::disabledControlsReadAsDisabled()
+{
+    QFETCH(bool, fromAround);
+    QVERIFY(!showScreen("postascore_quick").isEmpty());
+    auto *post = m_window->findChild<QQuickItem *>("b_post");
+    auto *back = m_window->findChild<QQuickItem *>("BackButton");
+    QVERIFY(post && back);
+    Screen *screen = m_env->app().stack()->current();
+    auto *postControl = screen ? screen->findChild<Control *>("b_post") : nullptr;
+    QVERIFY(postControl);
+    QVERIFY(postControl->enabled());
+    ScreenReader reader;
+    QVERIFY(reader.running());
+    QAccessibleInterface *postIface = QAccessible::queryAccessibleInterface(post);
+    QVERIFY(postIface);
+    QCOMPARE(postIface->role(), QAccessible::Button);
+    QCOMPARE(postIface->text(QAccessible::Name), QString("Post Score"));
+    QVERIFY(!postIface->state().disabled);
+    QVERIFY(postIface->state().focusable);
+
+    auto setEnabled = [&](bool enabled) {
+        if (fromAround)
+            post->parentItem()->setEnabled(enabled);
+        else
+            postControl->setEnabled(enabled);
+    };
+
+    setEnabled(false);
+    QVERIFY(!post->isEnabled());
+    QVERIFY(postIface->state().disabled);
+    QVERIFY(!postIface->state().focusable);
+    QVERIFY(reader.heardEnabledChangeOf(post));
+    QVERIFY(!stateOf(back).disabled);
+    QVERIFY(!reader.heardEnabledChangeOf(back));
+
+    reader.forget();
+    setEnabled(true);
+    QVERIFY(!postIface->state().disabled);
+    QVERIFY(postIface->state().focusable);
+    QVERIFY(reader.heardEnabledChangeOf(post));
 }
 
 QTEST_MAIN(TestAccessibility)
