@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
+#include <cstdlib>
 
 Q_IMPORT_QML_PLUGIN(FairlinkPlugin)
 
@@ -124,5 +125,16 @@ int main(int argc, char *argv[])
             QGuiApplication::exit(1);
         });
     }
-    return app.exec();
+    const int code = app.exec();
+#if !defined(__SANITIZE_ADDRESS__) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    // Nothing is saved at quit: every change went to the database when it was
+    // made, and every operation closed the file behind it. Tearing down the
+    // window, the QML engine and the loaded libraries would only cost time, so
+    // the process ends here, once its output is written out. (A sanitizer
+    // build tears down in full, so its checks see the teardown too; a phone's
+    // system ends the app in its own way.)
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+    return code;
 }
