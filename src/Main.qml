@@ -65,18 +65,29 @@ ApplicationWindow {
                 Layout.preferredHeight: Theme.logoSize
                 Layout.preferredWidth: Theme.logoSize
             }
+            // A title as wide as it is at the smallest size it may take.
+            TextMetrics {
+                id: titleAtSmallest
+                text: screenTitle.text
+                font.pixelSize: Theme.smallFontSize
+                font.bold: true
+            }
             Label {
+                id: screenTitle
                 objectName: "ScreenTitle"
                 text: window.currentScreen ? window.currentScreen.title : ""
                 textFormat: Text.PlainText
                 color: Theme.actionBarText
                 font.pixelSize: Theme.titleFontSize
                 font.bold: true
-                // A long title gets smaller before it is cut short; the
-                // screen reader always has all of it.
-                fontSizeMode: Text.HorizontalFit
+                // A long title gets smaller to fit its line; one too long for
+                // that (a golfer's full name) takes two lines. The screen reader
+                // always has all of it.
+                fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.smallFontSize
-                elide: Text.ElideRight
+                wrapMode: titleAtSmallest.advanceWidth > width ? Text.Wrap : Text.NoWrap
+                lineHeight: Theme.titleLineHeight
+                clip: true
                 Accessible.name: text
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -31,6 +31,8 @@ QtObject {
     readonly property int smallFontSize: 12
     readonly property int cellFontSize: 13
     readonly property int titleFontSize: 18
+    // The action bar's title, when it takes two lines.
+    readonly property real titleLineHeight: 0.9
     readonly property int markFontSize: 18
 
     // BackSkin: the window behind the background image, fully opaque.
