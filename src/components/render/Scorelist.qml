@@ -103,7 +103,7 @@ ItemDelegate {
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.smallFontSize
                 color: row.valueColor
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
         }
