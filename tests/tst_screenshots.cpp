@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QSaveFile>
+#include <QQuickItem>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtTest>
@@ -29,9 +30,12 @@ private slots:
     void screens();
 
 private:
-    void saveMember();
+    void saveMember(bool longNames);
+    void scriptAnswers(bool longNames);
+    void saveScrolledToEnd(const QString &language);
     bool show(const QString &state, const QString &screen, const QString &language);
     void save(const QString &variant);
+    QStringList cutTexts() const;
     void writeIndex();
 
     std::unique_ptr<TestServer> m_server;
@@ -49,22 +53,11 @@ void TestScreenshots::initTestCase()
     QVERIFY(profile);
     // Screens that load what they show get it from a scripted server.
     m_server = std::make_unique<TestServer>();
-    m_server->script("/golf-course/includes/fetch_course_detail.asp",
-                     TestServer::reply(R"({"FacilityDetail":[{"FacilityName":"Cedar Ridge Golf Club",)"
-                                       R"("FacilityAddress":"12 Old Mill Road","FacilityCity":"Aspen Falls",)"
-                                       R"("FacilityState":"CO","FacilityZip":"81611","FacilityPhone":"(555) 010-4477"}],)"
-                                       R"("Courses":[{"CourseID":3101,"CourseName":"Cedar Ridge - North"},)"
-                                       R"({"CourseID":3102,"CourseName":"Cedar Ridge - South"}]})"));
     m_server->script("/golf-course/includes/fetch_course_tees.asp", TestServer::reply(R"({"Tees":[
         {"TeeBoxScoreCardID":1,"ColorName":"Black","Par":72,"Slope":139,"Rating":"74.8"},
         {"TeeBoxScoreCardID":2,"ColorName":"Blue","Par":72,"Slope":133,"Rating":"72.9"},
         {"TeeBoxScoreCardID":3,"ColorName":"White","Par":72,"Slope":126,"Rating":"70.6"},
         {"TeeBoxScoreCardID":4,"ColorName":"Gold","Par":72,"Slope":119,"Rating":"68.2"}]})"));
-    ScoreSamples::script(*m_server);
-    m_server->script("/golfers/includes/fetch_user_detail.asp", TestServer::reply(R"({"UserDetail":[{
-        "UserProfileName":"Daniel Fairbanks","UserHandicapTypeName":"USGA Handicap Index",
-        "UserHandicapDisplay":"12.6","UserHandicapClubName":"Bakers Run Golf Club",
-        "UserHandicapRevisionDate":"10/15/2025"}]})"));
     QByteArray holes;
     for (int hole = 1; hole <= 18; ++hole)
         holes += QByteArray(hole > 1 ? "," : "") + R"({"HolePar":")" + QByteArray::number(hole % 3 ? 4 : hole % 2 ? 3 : 5)
@@ -84,18 +77,69 @@ void TestScreenshots::cleanupTestCase()
     writeIndex();
 }
 
-void TestScreenshots::saveMember()
+// The member on the card; with long names, as long as a member's and a
+// club's names come.
+void TestScreenshots::saveMember(bool longNames)
 {
     DAO dao;
     dao.upd_AuthUser(1001, "demo@fairlink.example", "pw");
-    dao.upd_Individual(1001, 7001234, "Dana", "Whitfield", "Dana Whitfield", "M", "en_US");
-    dao.upd_Handicap(1001, 55, "Cedar Ridge Golf Club", "USGA Handicap Index", "12.4", "12.4",
-                     "12/15/2026", "Trending down", "Corvel Golf Association", 142);
+    if (longNames) {
+        dao.upd_Individual(1001, 7001234, "Marie-Ève", "Tremblay-Lévesque", "Marie-Ève Tremblay-Lévesque", "F",
+                           "fr_CA");
+        dao.upd_Handicap(1001, 55, "Club de golf La Pinède de Saint-Jean-sur-Richelieu", "USGA Handicap Index",
+                         "+0.7", "+0.7", "12/15/2026", "Trending down",
+                         "Association régionale de golf de la Mauricie et du Centre-du-Québec", 142);
+    } else {
+        dao.upd_Individual(1001, 7001234, "Dana", "Whitfield", "Dana Whitfield", "M", "en_US");
+        dao.upd_Handicap(1001, 55, "Cedar Ridge Golf Club", "USGA Handicap Index", "12.4", "12.4",
+                         "12/15/2026", "Trending down", "Corvel Golf Association", 142);
+    }
     dao.setUtilityType("DefaultCourseID", "3101");
     dao.setUtilityType("DefaultCourseName", "Cedar Ridge - North");
     dao.setUtilityType("IsTutorialOff", "1");
     dao.setUtilityType("DefaultScorePostType", "2");
     dao.upd_AuthToken(1001, "demo-token");
+}
+
+// What the server answers the screens that load a course, a golfer or a
+// history; with long names, as long as they come, and a long history.
+void TestScreenshots::scriptAnswers(bool longNames)
+{
+    const QByteArray facility = longNames ? "Club de golf de l'Érablière du Lac-Saint-Jean et de la Vallée-du-Richelieu"
+                                          : "Cedar Ridge Golf Club";
+    const QByteArray address = longNames ? "1245, chemin de la Rivière-aux-Brochets Ouest" : "12 Old Mill Road";
+    const QByteArray city = longNames ? "Saint-Jean-sur-Richelieu" : "Aspen Falls";
+    m_server->script("/golf-course/includes/fetch_course_detail.asp",
+                     TestServer::reply(R"({"FacilityDetail":[{"FacilityName":")" + facility + R"(",)"
+                                       R"("FacilityAddress":")" + address + R"(","FacilityCity":")" + city + R"(",)"
+                                       R"("FacilityState":"CO","FacilityZip":"81611","FacilityPhone":"(555) 010-4477"}],)"
+                                       R"("Courses":[{"CourseID":3101,"CourseName":"Cedar Ridge - North"},)"
+                                       R"({"CourseID":3102,"CourseName":"Cedar Ridge - South"}]})"));
+    m_server->script("/golfers/includes/fetch_user_detail.asp",
+                     TestServer::reply(longNames ? R"({"UserDetail":[{
+        "UserProfileName":"Marie-Ève Tremblay-Lévesque-Beauchemin","UserHandicapTypeName":"USGA Handicap Index",
+        "UserHandicapDisplay":"+0.7","UserHandicapClubName":"Club de golf La Pinède de Saint-Jean-sur-Richelieu",
+        "UserHandicapRevisionDate":"10/15/2025"}]})"
+                                                 : R"({"UserDetail":[{
+        "UserProfileName":"Daniel Fairbanks","UserHandicapTypeName":"USGA Handicap Index",
+        "UserHandicapDisplay":"12.6","UserHandicapClubName":"Bakers Run Golf Club",
+        "UserHandicapRevisionDate":"10/15/2025"}]})"));
+    ScoreSamples::script(*m_server);
+    if (longNames) {
+        // Twenty scores, more than the screen holds, at courses with long names.
+        QByteArray scores;
+        for (int i = 0; i < 20; ++i) {
+            const QByteArray date = QByteArray::number(12 - i / 4) + "/" + QByteArray::number(28 - 5 * (i % 4)) + "/2026";
+            scores += QByteArray(i ? "," : "") + R"({"ScoreID":")" + QByteArray::number(7100 + i)
+                + R"(","ScoreGrossScore":")" + QByteArray::number(78 + i % 9) + R"(","ScoreCourseName":")"
+                + (i % 2 ? "Club de golf de l'Érablière du Lac-Saint-Jean - Parcours des Pionniers" : "Pine Hollow")
+                + R"(","ScorePlayDate":")" + date + R"(","ScoreDifferential":")" + QByteArray::number(8 + i % 5)
+                + R"(.4","ScoreHolesPlayed":"18","ScorePreviousID":"","ScoreIsHandicapScore":")"
+                + (i % 7 ? "True" : "False") + R"(","ScoreIsUsedInCalc":")" + (i % 3 ? "False" : "True")
+                + R"(","ScoreIsHoleByHole":"False"})";
+        }
+        m_server->script("/golfers/includes/fetch_user_scores.asp", TestServer::reply(R"({"Scores":[)" + scores + "]}"));
+    }
 }
 
 // The record a screen is pushed with, for the screens that need one.
@@ -168,6 +212,10 @@ void TestScreenshots::screens_data()
     QTest::newRow("golfer search") << "member" << "GolferMain";
     QTest::newRow("golfer results") << "member" << "GolferResults";
     QTest::newRow("golfer card") << "member" << "GolferDetails";
+    QTest::newRow("home with the card, long names") << "long" << "Default";
+    QTest::newRow("course details, long names") << "long" << "CourseDetails";
+    QTest::newRow("scoring history, long list") << "long" << "ScoringHistory";
+    QTest::newRow("golfer card, long names") << "long" << "GolferDetails";
 }
 
 void TestScreenshots::screens()
@@ -180,6 +228,8 @@ void TestScreenshots::screens()
         Screen *shown = m_env->app().stack()->current();
         QVERIFY(QTest::qWaitFor([shown] { return !shown->busySpin()->visible(); }, 5000));
         save(language);
+        const QStringList cut = cutTexts();
+        QVERIFY2(cut.isEmpty(), qPrintable(language + ": " + cut.join("; ")));
 
         V4 &app = m_env->app();
         GolfFunctions::ShowAlert(app.stack()->current(),
@@ -187,6 +237,7 @@ void TestScreenshots::screens()
                                  "of your device and try again.");
         QTest::qWait(50);
         save(language + "-alert");
+        QVERIFY2(cutTexts().isEmpty(), qPrintable(language + " alert: " + cutTexts().join("; ")));
         app.alerts()->closeAll();
 
         if (!app.stack()->current()->viewMenu().isEmpty()) {
@@ -195,8 +246,11 @@ void TestScreenshots::screens()
             QVERIFY(QMetaObject::invokeMethod(menu, "open"));
             QTest::qWait(50);
             save(language + "-menu");
+            QVERIFY2(cutTexts().isEmpty(), qPrintable(language + " menu: " + cutTexts().join("; ")));
             QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+            QTest::qWait(50);
         }
+        saveScrolledToEnd(language);
     }
 }
 
@@ -208,8 +262,9 @@ bool TestScreenshots::show(const QString &state, const QString &screen, const QS
     app.init();
     DAO dao;
     dao.del_Account();
-    if (state == "member")
-        saveMember();
+    if (state != "fresh")
+        saveMember(state == "long");
+    scriptAnswers(state == "long");
     FrenchTexts::load();
     dao.setUtilityType("DefaultLanguage", language);
     dao.setUtilityType("IsFirstPageLoaded", "1"); // draw from the database, no sign-in
@@ -237,6 +292,65 @@ bool TestScreenshots::show(const QString &state, const QString &screen, const QS
         return false;
     QTest::qWait(50);
     return true;
+}
+
+static bool inTumbler(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickTumbler"))
+            return true;
+    }
+    return false;
+}
+
+// A screen taller than the phone is also shown scrolled to its end, where its
+// last rows and buttons are.
+void TestScreenshots::saveScrolledToEnd(const QString &language)
+{
+    QQuickItem *view = m_window->findChild<QQuickItem *>("ScreenStackView");
+    QVERIFY(view);
+    QQuickItem *longest = nullptr;
+    for (QQuickItem *flickable : view->findChildren<QQuickItem *>()) {
+        if (!flickable->inherits("QQuickFlickable") || !flickable->isVisible() || inTumbler(flickable))
+            continue; // a spinner's wheel is not the screen's body
+        const double beyond = flickable->property("contentHeight").toDouble() - flickable->height();
+        if (beyond > 1 && (!longest || flickable->height() > longest->height()))
+            longest = flickable;
+    }
+    if (!longest)
+        return;
+    longest->setProperty("contentY", longest->property("originY").toDouble()
+                                         + longest->property("contentHeight").toDouble() - longest->height());
+    QTest::qWait(50);
+    save(language + "-end");
+    QVERIFY2(cutTexts().isEmpty(), qPrintable(language + " at the end: " + cutTexts().join("; ")));
+}
+
+// Every text shown that a member cannot read whole: elided, or wider than
+// the room it has and so running over its neighbours or off the screen.
+QStringList TestScreenshots::cutTexts() const
+{
+    QStringList cut;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            const QString text = item->property("text").toString();
+            const bool wraps = item->property("wrapMode").toInt() != 0;
+            const double overflow = item->property("contentWidth").toDouble() - item->width();
+            if (item->property("truncated").toBool())
+                cut << QString("\"%1\" cut short").arg(text);
+            else if (!wraps && overflow > 1)
+                cut << QString("\"%1\" %2 units wider than its room").arg(text).arg(overflow);
+            else if (QQuickItem *parent = item->parentItem();
+                     parent && (item->x() < -1 || item->x() + item->width() > parent->width() + 1))
+                cut << QString("\"%1\" runs out of its box").arg(text);
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(m_window->contentItem());
+    return cut;
 }
 
 void TestScreenshots::save(const QString &variant)
