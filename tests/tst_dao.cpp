@@ -1,4 +1,6 @@
 #include "components/DAO.h"
+#include "components/JsonFields.h"
+#include "components/MemberRecord.h"
 #include "DbFile.h"
 #include "components/SecureStore.h"
 #include "TestEnv.h"
@@ -49,6 +51,8 @@ private slots:
     void replaceOperationsKeepOneRow();
     void replaceHandicapKeepsOtherMembers();
     void missingTextsAreStoredAsNull();
+    void memberRecordReadsBackAsRead_data();
+    void memberRecordReadsBackAsRead();
     void settingsRoundTrip_data();
     void settingsRoundTrip();
     void settingKeysAreCaseSensitive();
@@ -117,6 +121,39 @@ void TestDao::missingTextsAreStoredAsNull()
     QVERIFY(row.value(0).isNull());
     QCOMPARE(row.value(1).toString(), QString("Last"));
     QVERIFY(row.value(2).isNull());
+}
+
+void TestDao::memberRecordReadsBackAsRead_data()
+{
+    // The first name as a user-detail answer writes it (JSON), and as the app reads it.
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("plain") << "\"Ann\"" << "Ann";
+    QTest::newRow("quotes and non-ASCII") << "\"Ann 'L\u00e9e' \\\"A\\\"\"" << "Ann 'L\u00e9e' \"A\"";
+    QTest::newRow("NUL inside") << "\"a\\u0000b\"" << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("lone surrogate escape") << "\"a\\ud800b\"" << "a\ufffdb";
+    QTest::newRow("surrogate pair") << "\"\\ud83c\\udfcc\"" << "\U0001F3CC";
+    QTest::newRow("long") << "\"" + QString(20000, QChar('x')) + "\"" << QString(20000, QChar('x'));
+}
+
+void TestDao::memberRecordReadsBackAsRead()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, firstName);
+    const auto answer = JsonFields::parseObject("{\"NetworkID\":7,\"UserFirstName\":" + json +
+                                                ",\"UserHandicapClubName\":" + json + "}");
+    QVERIFY(answer);
+    const auto record = MemberRecord::fromJson(*answer);
+    QVERIFY(record);
+    QCOMPARE(record->FirstName, firstName);
+
+    DAO dao;
+    dao.DefineDataStructure();
+    record->store(dao, 3);
+    const MemberRecord back = MemberRecord::fromRows(dao.readIndividual(3), dao.readHandicap(3));
+    QCOMPARE(back.FirstName, firstName);
+    QCOMPARE(back.ClubName, firstName);
+    QVERIFY(back == *record);
 }
 
 void TestDao::settingsRoundTrip_data()

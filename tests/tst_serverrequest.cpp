@@ -628,6 +628,11 @@ void TestServerRequest::fieldReaders_data()
     QTest::newRow("one as 1.0") << "1.0" << "1" << false << 1 << 1 << true;
     QTest::newRow("one as text with blanks") << "\" 1 \"" << " 1 " << false << 1 << 1 << true;
     QTest::newRow("refusal code") << "12124" << "12124" << false << 12124 << 12124 << false;
+    // A lone surrogate is no character: it reads as U+FFFD, and what follows it stays.
+    QTest::newRow("lone high surrogate") << "\"a\\ud800b\"" << "a\ufffdb" << false << 0 << 0 << false;
+    QTest::newRow("lone low surrogate") << "\"\\udc001\"" << "\ufffd1" << false << 0 << 0 << false;
+    QTest::newRow("high surrogate at the end") << "\"1\\ud83d\"" << "1\ufffd" << false << 1 << 0 << false;
+    QTest::newRow("surrogate pair") << "\"\\ud83c\\udfcc\"" << "\U0001F3CC" << false << 0 << 0 << false;
 }
 
 void TestServerRequest::fieldReaders()

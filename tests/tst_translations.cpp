@@ -92,6 +92,11 @@ void TestTranslations::refresh_data()
                              "7,null,{\"English\":\"Lonely\"},{\"English\":\"\",\"French\":\"Vide\"},"
                              "{\"English\":{\"x\":1},\"French\":\"Objet\"},{\"English\":\"Score\",\"French\":\"\"}]}")
         << true << Pairs{{"Keep", "Garder"}, {"Back", "Retour"}, {"Score", ""}};
+    // A lone surrogate escape cannot be kept in the database as it came: it
+    // is stored as U+FFFD, and the character after it is kept.
+    QTest::newRow("on, a lone surrogate escape")
+        << "1" << TestServer::reply("{\"Results\":[{\"English\":\"a\\ud800\",\"French\":\"x\\udc00y\"}]}")
+        << true << Pairs{{"Keep", "Garder"}, {"a\ufffd", "x\ufffdy"}};
     QTest::newRow("on, server error") << "1" << TestServer::reply(QByteArray(), 500) << true << before;
     QTest::newRow("on, dropped connection") << "1" << TestServer::drop() << true << before;
     QTest::newRow("on, not JSON") << "1" << TestServer::reply("<html>maintenance</html>") << true << before;

@@ -36,6 +36,23 @@ std::optional<int> numberToInt(const QJsonValue &value)
     return cutToInt(value.toDouble());
 }
 
+// The text with each lone surrogate (which a JSON escape such as "\ud800" can
+// carry, but which is no character) as U+FFFD, the way invalid UTF-8 in an
+// answer reads. The database keeps its texts as UTF-8 and cannot hold a lone
+// surrogate: it would read back with the next character swallowed.
+QString wholeCharacters(QString text)
+{
+    if (text.isValidUtf16())
+        return text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace
 
 namespace JsonFields {
@@ -53,7 +70,7 @@ QString text(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return value.toString();
+        return wholeCharacters(value.toString());
     case QJsonValue::Double: {
         const QVariant v = value.toVariant();
         if (v.typeId() == QMetaType::LongLong)

@@ -17,11 +17,12 @@ namespace JsonFields {
 std::optional<QJsonObject> parseObject(const QString &answer);
 
 // A value as text: a text as it is (a digit string too long for any integer
-// type included); a number as its decimal text, never in exponent form (12
-// gives "12", 12.5 gives "12.5", 2104000 gives "2104000"); true and false as
-// "True" and "False", the way the server writes them as texts; anything else
-// (null, missing, a list, an object) as the empty text. Every number of an
-// answer that the app keeps or shows as text goes through here.
+// type included), except that a lone surrogate escape ("\ud800") reads as
+// U+FFFD; a number as its decimal text, never in exponent form (12 gives "12",
+// 12.5 gives "12.5", 2104000 gives "2104000"); true and false as "True" and
+// "False", the way the server writes them as texts; anything else (null,
+// missing, a list, an object) as the empty text. Every number of an answer
+// that the app keeps or shows as text goes through here.
 QString text(const QJsonValue &value);
 QString text(const QJsonObject &record, const QString &key);
 
