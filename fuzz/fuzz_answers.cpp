@@ -73,6 +73,8 @@ void readMembers(const QJsonObject &object)
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QJsonValue value = it.value();
         const QString asText = text(value);
+        // Every text read is whole characters, as the database can keep it.
+        require(asText.isValidUtf16());
         // A whole number that fits an int is written as its digits.
         const double number = value.toDouble();
         if (value.isDouble() && std::abs(number) < 2e9 && number == std::trunc(number))
