@@ -5,8 +5,10 @@
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0) && QT_CONFIG(accessibility)
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace {
@@ -14,7 +16,9 @@ namespace {
 // Qt Quick's own item interface, with the enabled state it leaves out: a
 // disabled item is neither enabled nor focusable, and a change of enabled
 // (the item's own, or an ancestor's) is announced, so a screen reader that
-// keeps what it read earlier hears of it.
+// keeps what it read earlier hears of it. And a button does what a tap does
+// when the screen reader presses it (Qt Quick's own press does nothing for
+// a button, and its toggle sets a switch's look without telling the view).
 class StatefulQuickItem : public QAccessibleQuickItem
 {
 public:
@@ -42,7 +46,41 @@ public:
         return state;
     }
 
+    void doAction(const QString &actionName) override
+    {
+        if (!isButton() || (actionName != QAccessibleActionInterface::pressAction()
+                            && actionName != QAccessibleActionInterface::toggleAction())) {
+            QAccessibleQuickItem::doAction(actionName);
+            return;
+        }
+        // A view that handles the action itself keeps it.
+        if (QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item());
+            attached && attached->doAction(actionName))
+            return;
+        if (item()->isEnabled())
+            tap();
+    }
+
 private:
+    bool isButton() const { return item() && item()->inherits("QQuickAbstractButton"); }
+
+    // What a finger's tap ends in: a checkable button changes (a checked one
+    // of an exclusive set stays checked) and says it was toggled, then clicked.
+    // The view's handlers may take the button down on the way.
+    void tap()
+    {
+        QPointer<QObject> button = object();
+        const bool checked = button->property("checked").toBool();
+        if (button->property("checkable").toBool()
+            && !(checked && button->property("autoExclusive").toBool())) {
+            QMetaObject::invokeMethod(button, "toggle");
+            if (button && button->property("checked").toBool() != checked)
+                QMetaObject::invokeMethod(button, "toggled");
+        }
+        if (button)
+            QMetaObject::invokeMethod(button, "clicked");
+    }
+
     QMetaObject::Connection m_enabledWatch;
 };
 

@@ -1,9 +1,12 @@
 // The app's screens as the accessibility tree shows them: what a screen
 // reader announces, and what any other program on the accessibility bus can
 // read.
+#include "components/AlertList.h"
 #include "components/DAO.h"
+#include "components/SettingKeys.h"
 #include "components/common/Control.h"
 #include "components/common/Screen.h"
+#include "components/common/SwitchControl.h"
 #include "components/common/ScreenRegistry.h"
 #include "FrenchTexts.h"
 #include "TestEnv.h"
@@ -86,6 +89,11 @@ private slots:
     void actionBarReadsInItsOrder();
     void disabledControlsReadAsDisabled_data();
     void disabledControlsReadAsDisabled();
+    void pressingAButtonTapsIt_data();
+    void pressingAButtonTapsIt();
+    void switchesToggleFromTheScreenReader_data();
+    void switchesToggleFromTheScreenReader();
+    void choicesReadAsRadioButtons();
 
 private:
     QList<Node> showScreen(const QString &screen, const QString &language = "en");
@@ -382,6 +390,111 @@ void TestAccessibility::disabledControlsReadAsDisabled()
     QVERIFY(!postIface->state().disabled);
     QVERIFY(postIface->state().focusable);
     QVERIFY(reader.heardEnabledChangeOf(post));
+}
+
+namespace {
+
+QAccessibleActionInterface *actionsOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->actionInterface() : nullptr;
+}
+
+} // namespace
+
+void TestAccessibility::pressingAButtonTapsIt_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("an enabled button") << true;
+    QTest::newRow("a disabled button") << false;
+}
+
+// A screen reader's press (a double tap with TalkBack) does what a finger's
+// tap does, and nothing on a disabled button: signing in with empty fields
+// ends in the alert.
+void TestAccessibility::pressingAButtonTapsIt()
+{
+    QFETCH(bool, enabled);
+    QVERIFY(!showScreen("Login").isEmpty());
+    auto *save = m_window->findChild<QQuickItem *>("b_save");
+    QVERIFY(save);
+    Screen *screen = m_env->app().stack()->current();
+    QVERIFY(screen);
+    for (const char *field : {"i_UserName", "i_Password"})
+        screen->findChild<Control *>(field)->setText(QString()); // the member erased them
+    screen->findChild<Control *>("b_save")->setEnabled(enabled);
+    ScreenReader reader;
+    QAccessibleActionInterface *actions = actionsOf(save);
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_env->app().alerts()->count(), enabled ? 1 : 0);
+}
+
+void TestAccessibility::switchesToggleFromTheScreenReader_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+}
+
+// A posting form's switch turned from the screen reader is turned for the
+// form too, not only drawn so, and reads its new state.
+void TestAccessibility::switchesToggleFromTheScreenReader()
+{
+    QFETCH(QString, action);
+    QVERIFY(!showScreen("postascore_quick").isEmpty());
+    auto *toggle = m_window->findChild<QQuickItem *>("PlayedWMemberSwitch");
+    QVERIFY(toggle);
+    Screen *screen = m_env->app().stack()->current();
+    auto *control = screen ? screen->findChild<SwitchControl *>("PlayedWMemberSwitch") : nullptr;
+    QVERIFY(control);
+    QVERIFY(!control->checked());
+    ScreenReader reader;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(toggle);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::CheckBox);
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().checked);
+
+    iface->actionInterface()->doAction(action);
+    QVERIFY(control->checked());
+    QVERIFY(iface->state().checked);
+    iface->actionInterface()->doAction(action);
+    QVERIFY(!control->checked());
+    QVERIFY(!iface->state().checked);
+    QVERIFY(toggle->property("checked").isValid());
+    QCOMPARE(toggle->property("checked").toBool(), false);
+}
+
+// The posting mode of the settings: two radio buttons, the chosen one
+// checked; choosing from the screen reader moves the check, and choosing the
+// chosen one again keeps it.
+void TestAccessibility::choicesReadAsRadioButtons()
+{
+    QVERIFY(!showScreen("Settings").isEmpty());
+    auto *hbh = m_window->findChild<QQuickItem *>("l_hbhChoice");
+    auto *qp = m_window->findChild<QQuickItem *>("l_qpChoice");
+    QVERIFY(hbh && qp);
+    ScreenReader reader;
+    for (QQuickItem *choice : {hbh, qp}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(choice)->role(), QAccessible::RadioButton);
+        QVERIFY(stateOf(choice).checkable);
+    }
+    const QString postType = SettingKeys::DefaultScorePostType;
+
+    actionsOf(hbh)->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(DAO().getUtilityType(postType), QString("1"));
+    QVERIFY(stateOf(hbh).checked);
+    QVERIFY(!stateOf(qp).checked);
+    actionsOf(qp)->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(DAO().getUtilityType(postType), QString("2"));
+    QVERIFY(stateOf(qp).checked);
+    QVERIFY(!stateOf(hbh).checked);
+    actionsOf(qp)->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(DAO().getUtilityType(postType), QString("2"));
+    QVERIFY(stateOf(qp).checked);
+    QVERIFY(!stateOf(hbh).checked);
 }
 
 QTEST_MAIN(TestAccessibility)

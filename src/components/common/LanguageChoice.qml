@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Fairlink
 
 // One tappable choice of a pair: an icon and its label, the chosen one in
-// "orangef", the other in "blackf".
-AbstractButton {
+// "orangef", the other in "blackf". A screen reader reads the pair as radio
+// buttons, the chosen one checked; the look is the label's alone.
+T.RadioButton {
     id: choice
 
     required property Control label
@@ -15,7 +17,7 @@ AbstractButton {
     signal chosen()
 
     objectName: label.objectName + "Choice"
-    Accessible.role: Accessible.Button
+    checked: label.styleName === "orangef"
     Accessible.name: accessibleName
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
