@@ -107,12 +107,18 @@ class Builder
 public:
     explicit Builder(Store &store) : m_store(store), m_rng(Seed) {}
 
-    void run()
+    void run(int size)
     {
         makeFacilities();
         makeDemoMembers();
         for (qint64 id = FirstIndividualId + std::size(DemoMembers);
              id < FirstIndividualId + GolferCount; ++id)
+            makeGolfer(id);
+        // A larger association grows after the demo one, which stays as it is:
+        // more facilities at the same places, then more golfers.
+        while (m_courses.size() < size)
+            makeFacilities();
+        for (qint64 id = FirstIndividualId + GolferCount; id < FirstIndividualId + size; ++id)
             makeGolfer(id);
     }
 
@@ -180,7 +186,7 @@ private:
     QString uniqueFacilityName(const Place &p)
     {
         const QString city = QString::fromUtf8(p.city);
-        for (;;) {
+        for (int tries = 1;; ++tries) {
             QString name;
             const int roll = m_rng.below(100);
             if (p.french)
@@ -198,6 +204,9 @@ private:
                            .arg(pick(NameFirstParts), pick(NameSecondParts), pick(Kinds));
             if (m_names.contains(name) && p.french)
                 name = QStringLiteral("%1 de %2").arg(name, city);
+            // A large association runs out of names at a place: number them.
+            if (m_names.contains(name) && tries > 50)
+                name = QStringLiteral("%1 %2").arg(name).arg(tries);
             if (!m_names.contains(name)) {
                 m_names.insert(name);
                 return name;
@@ -653,10 +662,10 @@ private:
 
 } // namespace
 
-void seed(Store &store)
+void seed(Store &store, int size)
 {
     store.transaction();
-    Builder(store).run();
+    Builder(store).run(size);
     store.commit();
 }
 

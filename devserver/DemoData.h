@@ -17,7 +17,12 @@ inline constexpr char AssociationName[] = "Corvel Golf Association";
 inline constexpr int CanadaGroupId = 311;
 inline constexpr char CanadaAssociationName[] = "Northern Lights Golf Association";
 
-// Fills an empty store inside one transaction.
-void seed(Store &store);
+// The least number of courses and of golfers of a large association.
+inline constexpr int LargestAssociation = 100000;
+
+// Fills an empty store inside one transaction. A size above the demo
+// association's grows it to at least that many courses and golfers; the demo
+// association's own records stay the same.
+void seed(Store &store, int size = 0);
 
 } // namespace DemoData

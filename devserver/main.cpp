@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -67,10 +68,16 @@ int main(int argc, char *argv[])
         QStringLiteral("Append one JSON line per request to this file: the path and every key and"
                        " value in order, passwords and tokens masked."),
         QStringLiteral("FILE"));
+    const QCommandLineOption largeOption(
+        QStringLiteral("large-association"),
+        QStringLiteral("Seed an association of at least N courses and N golfers, the demo one"
+                       " among them; the searches then answer up to N rows unless --search-limit"
+                       " says otherwise."),
+        QStringLiteral("N"));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"), QStringLiteral("Do not log requests on standard error."));
-    parser.addOptions({portOption, dbOption, flagOption, faultOption, searchLimitOption, queryLogOption,
-                       quietOption});
+    parser.addOptions({portOption, dbOption, flagOption, faultOption, searchLimitOption, largeOption,
+                       queryLogOption, quietOption});
     parser.process(app);
 
     bool portOk = false;
@@ -78,9 +85,19 @@ int main(int argc, char *argv[])
     if (!portOk || port > 65535)
         return fail(QStringLiteral("--port takes a number from 0 to 65535."));
     bool limitOk = false;
-    const int searchLimit = parser.value(searchLimitOption).toInt(&limitOk);
+    int searchLimit = parser.value(searchLimitOption).toInt(&limitOk);
     if (!limitOk || searchLimit < 1)
         return fail(QStringLiteral("--search-limit takes a whole number of at least 1."));
+    int associationSize = 0;
+    if (parser.isSet(largeOption)) {
+        bool sizeOk = false;
+        associationSize = parser.value(largeOption).toInt(&sizeOk);
+        if (!sizeOk || associationSize < 1 || associationSize > DemoData::LargestAssociation)
+            return fail(QStringLiteral("--large-association takes a whole number from 1 to %1.")
+                            .arg(DemoData::LargestAssociation));
+        if (!parser.isSet(searchLimitOption))
+            searchLimit = std::max(searchLimit, associationSize);
+    }
     const QString clientFlag = parser.value(flagOption);
     if (!QRegularExpression(QStringLiteral("^\\d{4}$")).match(clientFlag).hasMatch())
         return fail(QStringLiteral("--client-flag takes four digits."));
@@ -114,7 +131,7 @@ int main(int argc, char *argv[])
     if (!store.hasData()) {
         if (!store.createSchema(&error))
             return fail(QStringLiteral("cannot create the database: %1").arg(error));
-        DemoData::seed(store);
+        DemoData::seed(store, associationSize);
     }
 
     DevServer server(endpoints, faults, !parser.isSet(quietOption),

@@ -229,6 +229,7 @@ private slots:
     void queryLogKeepsOrderAndMasksSecrets();
     void searchLimitCapsTheLists_data();
     void searchLimitCapsTheLists();
+    void largeAssociationKeepsTheDemoOne();
     void lostAnswerStillDoesTheWork_data();
     void lostAnswerStillDoesTheWork();
     void emptyScoreIdNamesNoScore();
@@ -1505,6 +1506,33 @@ void TestDevServer::searchLimitCapsTheLists()
     QVERIFY(get(path, query, generous.base()).json[u"Results"_s].toArray().size() >= standard);
 }
 
+// A large association: more courses and golfers than the demo one has, the
+// searches answering all of them, and the demo association inside it as it is.
+void TestDevServer::largeAssociationKeepsTheDemoOne()
+{
+    const Query courses{{u"isMobile"_s, u"1"_s}, {u"keywords"_s, u"golf"_s}, {u"clubManagementGroupID"_s, u""_s}};
+    const Query golfers{{u"isMobile"_s, u"1"_s}, {u"clubManagementGroupID"_s, u""_s}, {u"keywords"_s, u"e"_s},
+                        {u"region"_s, u"ALL"_s}};
+    const Query demoFavourites{{u"isMobile"_s, u"1"_s}, {u"userID"_s, QString::number(m_demoId)}};
+    ServerProcess large;
+    QVERIFY(large.start({u"--large-association"_s, u"450"_s}));
+
+    const QJsonArray demoCourses = get(CourseSearchPath, courses).json[u"Results"_s].toArray();
+    const QJsonArray largeCourses = get(CourseSearchPath, courses, large.base()).json[u"Results"_s].toArray();
+    QCOMPARE(demoCourses.size(), 100); // the standard search limit
+    QVERIFY2(largeCourses.size() > 300, qPrintable(QString::number(largeCourses.size())));
+    const QJsonArray largeGolfers = get(GolferSearchPath, golfers, large.base()).json[u"Results"_s].toArray();
+    QVERIFY2(largeGolfers.size() > 320, qPrintable(QString::number(largeGolfers.size())));
+    QSet<QString> ids;
+    for (const QJsonValue &golfer : largeGolfers)
+        ids.insert(text(golfer[u"IndividualID"_s]));
+    QCOMPARE(ids.size(), largeGolfers.size());
+
+    QCOMPARE(text(signIn(DemoEmail, DemoPassword, ClientFlag, large.base())[u"IndividualID"_s]).toLongLong(),
+             m_demoId);
+    QCOMPARE(get(CourseSearchPath, demoFavourites, large.base()).json, get(CourseSearchPath, demoFavourites).json);
+}
+
 // An account or a round made while its answer is lost: the request is
 // recorded, the connection closes empty, and the work is there afterwards.
 void TestDevServer::lostAnswerStillDoesTheWork_data()
@@ -1603,6 +1631,8 @@ void TestDevServer::badOptionStopsTheServer_data()
     QTest::newRow("port out of range") << QStringList{u"--port"_s, u"70000"_s};
     QTest::newRow("search limit of 0") << QStringList{u"--search-limit"_s, u"0"_s};
     QTest::newRow("search limit not a number") << QStringList{u"--search-limit"_s, u"many"_s};
+    QTest::newRow("large association of 0") << QStringList{u"--large-association"_s, u"0"_s};
+    QTest::newRow("large association too large") << QStringList{u"--large-association"_s, u"100001"_s};
     QTest::newRow("query log in no folder")
         << QStringList{u"--log-queries"_s, u"/nonexistent/folder/queries.log"_s};
 }
