@@ -161,6 +161,9 @@ void TestGolfFunctions::textToDateFull_data()
     QTest::newRow("missing year given back") << "12/25/" << "12/25/";
     QTest::newRow("too many parts given back") << "1/2/3/4" << "1/2/3/4";
     QTest::newRow("huge month given back") << "99999999999/1/2013" << "99999999999/1/2013";
+    QTest::newRow("no leading digit given back") << "x7/4/2021" << "x7/4/2021";
+    QTest::newRow("leading blank given back") << " 3/15/2013" << " 3/15/2013";
+    QTest::newRow("other digits given back") << QString::fromUtf8("\u0663/15/2013") << QString::fromUtf8("\u0663/15/2013");
 }
 
 void TestGolfFunctions::textToDateFull()

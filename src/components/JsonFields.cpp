@@ -92,6 +92,11 @@ QString text(const QJsonObject &record, const QString &key)
     return text(record.value(key));
 }
 
+QString text(const QJsonObject &record, QLatin1StringView key)
+{
+    return text(record.value(key));
+}
+
 QVariant textOrNull(const QJsonValue &value)
 {
     if (value.isNull() || value.isUndefined())

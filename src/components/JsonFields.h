@@ -25,6 +25,9 @@ std::optional<QJsonObject> parseObject(const QString &answer);
 // that the app keeps or shows as text goes through here.
 QString text(const QJsonValue &value);
 QString text(const QJsonObject &record, const QString &key);
+// The same for a fixed member name, looked up without making a QString of it
+// (a long list reads every member of thousands of rows).
+QString text(const QJsonObject &record, QLatin1StringView key);
 
 // The same, but a value that is missing or null gives a null QVariant, so that
 // it is stored as a NULL column rather than as an empty text.

@@ -44,6 +44,7 @@ private slots:
     void tapOpensThatCourse();
     void keptWithItsSelectionWhileCovered();
     void tapOnNoRowDoesNothing();
+    void recordOfRowsOrOfMaps();
 
 private:
     CourseResults *open(const QList<CourseRow> &rows);
@@ -167,6 +168,32 @@ void TestCourseResults::tapOnNoRowDoesNothing()
     screen->ShowDetails();
     QCOMPARE(fx->stack()->names(), QStringList({"Default", "CourseResults"}));
     QCOMPARE(screen->CourseListModel()->selectedIndex(), -1);
+}
+
+// The search hands the rows over as they are; a record of maps of their
+// members (as a test or a rebuilt screen writes one) reads as the same rows,
+// one that names no course or facility left out.
+void TestCourseResults::recordOfRowsOrOfMaps()
+{
+    const QList<CourseRow> rows = courses(3);
+    QVariantList maps;
+    for (const CourseRow &row : rows)
+        maps << QVariantMap{{"CourseID", row.CourseID},     {"CourseName", row.CourseName},
+                            {"FacilityID", row.FacilityID}, {"CourseStatusTypeID", row.CourseStatusTypeID},
+                            {"City", row.City},             {"State", row.State},
+                            {"Distance", row.Distance}};
+    maps << QVariantMap{{"CourseName", "No ids"}};
+    auto members = [](const QList<CourseRow> &list) {
+        QStringList out;
+        for (const CourseRow &row : list)
+            out << QStringList{row.CourseID, row.CourseName, row.FacilityID, row.CourseStatusTypeID,
+                               row.City,     row.State,      row.Distance}
+                       .join('|');
+        return out;
+    };
+    QCOMPARE(members(CourseRow::fromVariant(CourseRow::toVariant(rows))), members(rows));
+    QCOMPARE(members(CourseRow::fromVariant(maps)), members(rows));
+    QVERIFY(CourseRow::fromVariant(QVariant("not a list")).isEmpty());
 }
 
 QTEST_MAIN(TestCourseResults)

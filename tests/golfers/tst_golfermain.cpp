@@ -389,18 +389,19 @@ void TestGolferMain::resultsHandedOver()
 
     GolferResults *results = fx->top<GolferResults>();
     QVERIFY(results);
-    const QVariantList record = results->record().toList();
+    const QList<GolferSearchResult> record = GolferSearchResult::fromVariantList(results->record());
     QCOMPARE(record.size(), 3);
     // Every member arrives unchanged, the id as a number or a text as it came.
-    const QVariantMap first = record.at(0).toMap();
+    const QVariantMap first = record.at(0).toVariant();
     QCOMPARE(first.value("IndividualID").typeId(), QMetaType::LongLong);
     QCOMPARE(first.value("IndividualID").toLongLong(), 2104001);
     QCOMPARE(first.value("UserCity"), QVariant("Indianapolis"));
     QCOMPARE(first.value("FriendlyDate"), QVariant("Mar 05,2013"));
-    QCOMPARE(record.at(1).toMap().value("IndividualID"), QVariant("2104002"));
-    QCOMPARE(record.at(1).toMap().value("FriendlyDate"), QVariant("")); // too short to be a date
+    QCOMPARE(record.at(1).IndividualID(), QVariant("2104002"));
+    QCOMPARE(record.at(1).FriendlyDate, QString("")); // too short to be a date
 
-    const GolferSearchResult third = GolferSearchResult::fromVariant(record.at(2));
+    // A record of maps, as toVariant() writes each result, reads back the same.
+    const GolferSearchResult third = GolferSearchResult::fromVariant(record.at(2).toVariant());
     QCOMPARE(third.values.value("UserHandicapDisplay").toDouble(), 12.5);
     QCOMPARE(third.FriendlyDate, QString("20251015")); // no month/day/year: given back as it came
 }

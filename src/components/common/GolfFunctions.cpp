@@ -8,7 +8,6 @@
 #include "components/common/Screen.h"
 #include "V4.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -96,9 +95,13 @@ QString GolfFunctions::TextToDateFull(const QString &text)
     const QStringList parts = text.split(QLatin1Char('/'));
     if (parts.size() != 3 || parts.at(1).isEmpty() || parts.at(2).isEmpty())
         return text;
-    static const QRegularExpression leadingNumber(QStringLiteral("^[0-9]+"));
-    const QRegularExpressionMatch m = leadingNumber.match(parts.at(0));
-    const int month = m.hasMatch() ? m.captured().toInt() : 0;
+    // The month is the leading digits of the first part ("03x" is March);
+    // read by hand, as a long list of golfers reads thousands of dates.
+    const QString &first = parts.at(0);
+    qsizetype digits = 0;
+    while (digits < first.size() && first.at(digits) >= QLatin1Char('0') && first.at(digits) <= QLatin1Char('9'))
+        ++digits;
+    const int month = QStringView(first).first(digits).toInt();
     if (month < 1 || month > 12)
         return text;
     return QLatin1String(months[month - 1]) + QLatin1Char(' ') + parts.at(1) + QLatin1Char(',')

@@ -172,17 +172,15 @@ GolferSearchResult GolferSearchResult::fromVariant(const QVariant &record)
     return {QJsonObject::fromVariantMap(map), friendly};
 }
 
-QVariantList GolferSearchResult::toVariantList(const QList<GolferSearchResult> &results)
+QVariant GolferSearchResult::toVariantList(const QList<GolferSearchResult> &results)
 {
-    QVariantList list;
-    list.reserve(results.size());
-    for (const GolferSearchResult &r : results)
-        list.append(r.toVariant());
-    return list;
+    return QVariant::fromValue(results);
 }
 
 QList<GolferSearchResult> GolferSearchResult::fromVariantList(const QVariant &records)
 {
+    if (records.metaType() == QMetaType::fromType<QList<GolferSearchResult>>())
+        return records.value<QList<GolferSearchResult>>();
     QList<GolferSearchResult> out;
     const QVariantList list = records.toList();
     out.reserve(list.size());

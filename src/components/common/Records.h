@@ -128,6 +128,10 @@ struct GolferSearchResult {
     // The server's members and FriendlyDate, in one map.
     QVariantMap toVariant() const;
     static GolferSearchResult fromVariant(const QVariant &record);
-    static QVariantList toVariantList(const QList<GolferSearchResult> &results);
+    // The list as the results screen is pushed with it: the results
+    // themselves, shared rather than copied into maps (a search may find
+    // thousands).
+    static QVariant toVariantList(const QList<GolferSearchResult> &results);
+    // The results of that record, or of a list of maps as toVariant() makes.
     static QList<GolferSearchResult> fromVariantList(const QVariant &records);
 };

@@ -69,24 +69,15 @@ QString CourseRow::place() const
     return City + QStringLiteral(", ") + State;
 }
 
-QVariantList CourseRow::toVariant(const QList<CourseRow> &rows)
+QVariant CourseRow::toVariant(const QList<CourseRow> &rows)
 {
-    QVariantList list;
-    list.reserve(rows.size());
-    for (CourseRow row : rows) {
-        QVariantMap map;
-        for (int i = 0; i < kFieldCount; ++i) {
-            const QString &value = *fieldOf(row, i);
-            if (!value.isEmpty())
-                map.insert(QLatin1String(kFields[i]), value);
-        }
-        list.append(map);
-    }
-    return list;
+    return QVariant::fromValue(rows);
 }
 
 QList<CourseRow> CourseRow::fromVariant(const QVariant &record)
 {
+    if (record.metaType() == QMetaType::fromType<QList<CourseRow>>())
+        return record.value<QList<CourseRow>>();
     QList<CourseRow> rows;
     const QVariantList list = record.toList();
     rows.reserve(list.size());

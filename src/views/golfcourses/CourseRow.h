@@ -38,7 +38,9 @@ struct CourseRow {
     // "City, State", with whichever of the two is there.
     QString place() const;
 
-    // The list as the results screen is pushed with it, and back.
-    static QVariantList toVariant(const QList<CourseRow> &rows);
+    // The list as the results screen is pushed with it: the rows themselves,
+    // shared rather than copied into maps (a search may find thousands).
+    static QVariant toVariant(const QList<CourseRow> &rows);
+    // The rows of that record, or of a list of maps of the members.
     static QList<CourseRow> fromVariant(const QVariant &record);
 };

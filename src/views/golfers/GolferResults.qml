@@ -40,6 +40,9 @@ Item {
                                           : parent.height
             visible: results.visible
             clip: true
+            // Rows scrolled away are reused for the rows scrolled in: a long
+            // list keeps as many row items as the screen shows.
+            reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             model: results
             Accessible.role: Accessible.List
