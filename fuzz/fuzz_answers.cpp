@@ -49,13 +49,13 @@ void readRecords(const QJsonObject &object)
     if (const auto golfer = GolferSearchResult::fromJson(object)) {
         drawRow(GolferRow{*golfer});
         (void)golfer->IndividualID();
-        const QVariantList handed = GolferSearchResult::toVariantList({*golfer});
+        const QVariant handed = GolferSearchResult::toVariantList({*golfer});
         require(GolferSearchResult::toVariantList(GolferSearchResult::fromVariantList(handed)) == handed);
     }
     if (const auto course = CourseRow::fromJson(object)) {
         drawRow(*course);
         // The list the results screen is pushed with reads back as it was.
-        const QVariantList handed = CourseRow::toVariant({*course});
+        const QVariant handed = CourseRow::toVariant({*course});
         require(CourseRow::toVariant(CourseRow::fromVariant(handed)) == handed);
     }
     if (const auto revision = RevisionRecord::fromJson(object))

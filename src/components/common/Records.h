@@ -122,6 +122,8 @@ struct GolferSearchResult {
     // The member id as it came (a number or a text), for the golfer's card.
     QVariant IndividualID() const;
 
+    bool operator==(const GolferSearchResult &) const = default;
+
     // Any object of the answer's Results is a golfer.
     static std::optional<GolferSearchResult> fromJson(const QJsonObject &json);
 

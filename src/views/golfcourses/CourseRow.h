@@ -35,6 +35,8 @@ struct CourseRow {
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;
 
+    bool operator==(const CourseRow &) const = default;
+
     // "City, State", with whichever of the two is there.
     QString place() const;
 
