@@ -16,9 +16,11 @@ namespace {
 // Qt Quick's own item interface, with the enabled state it leaves out: a
 // disabled item is neither enabled nor focusable, and a change of enabled
 // (the item's own, or an ancestor's) is announced, so a screen reader that
-// keeps what it read earlier hears of it. And a button does what a tap does
+// keeps what it read earlier hears of it. A button does what a tap does
 // when the screen reader presses it (Qt Quick's own press does nothing for
 // a button, and its toggle sets a switch's look without telling the view).
+// A tumbler reads as the spin box it is and steps with increase and decrease
+// (Qt Quick gives it no role and ignores the one a view declares).
 class StatefulQuickItem : public QAccessibleQuickItem
 {
 public:
@@ -46,10 +48,34 @@ public:
         return state;
     }
 
+    QAccessible::Role role() const override
+    {
+        const QAccessible::Role role = QAccessibleQuickItem::role();
+        if (isTumbler() && (role == QAccessible::Client || role == QAccessible::NoRole))
+            return QAccessible::SpinBox;
+        return role;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        if (isTumbler()) {
+            for (const QString &step : {QAccessibleActionInterface::increaseAction(),
+                                        QAccessibleActionInterface::decreaseAction()}) {
+                if (!names.contains(step))
+                    names << step;
+            }
+        }
+        return names;
+    }
+
     void doAction(const QString &actionName) override
     {
-        if (!isButton() || (actionName != QAccessibleActionInterface::pressAction()
-                            && actionName != QAccessibleActionInterface::toggleAction())) {
+        const bool press = actionName == QAccessibleActionInterface::pressAction()
+                           || actionName == QAccessibleActionInterface::toggleAction();
+        const bool step = actionName == QAccessibleActionInterface::increaseAction()
+                          || actionName == QAccessibleActionInterface::decreaseAction();
+        if (!((isButton() && press) || (isTumbler() && step))) {
             QAccessibleQuickItem::doAction(actionName);
             return;
         }
@@ -57,12 +83,31 @@ public:
         if (QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item());
             attached && attached->doAction(actionName))
             return;
-        if (item()->isEnabled())
+        if (!item()->isEnabled())
+            return;
+        if (press)
             tap();
+        else
+            turn(actionName == QAccessibleActionInterface::increaseAction() ? 1 : -1);
     }
 
 private:
     bool isButton() const { return item() && item()->inherits("QQuickAbstractButton"); }
+    bool isTumbler() const { return item() && item()->inherits("QQuickTumbler"); }
+
+    // One entry on, as a flick of one row does; the ends stay the ends
+    // unless the wheel wraps.
+    void turn(int by)
+    {
+        const int count = object()->property("count").toInt();
+        if (count <= 0)
+            return;
+        const int index = object()->property("currentIndex").toInt();
+        const int next = object()->property("wrap").toBool() ? ((index + by) % count + count) % count
+                                                             : qBound(0, index + by, count - 1);
+        if (next != index)
+            object()->setProperty("currentIndex", next);
+    }
 
     // What a finger's tap ends in: a checkable button changes (a checked one
     // of an exclusive set stays checked) and says it was toggled, then clicked.

@@ -94,6 +94,8 @@ private slots:
     void switchesToggleFromTheScreenReader_data();
     void switchesToggleFromTheScreenReader();
     void choicesReadAsRadioButtons();
+    void wheelsStepAsSpinBoxes_data();
+    void wheelsStepAsSpinBoxes();
 
 private:
     QList<Node> showScreen(const QString &screen, const QString &language = "en");
@@ -495,6 +497,55 @@ void TestAccessibility::choicesReadAsRadioButtons()
     QCOMPARE(DAO().getUtilityType(postType), QString("2"));
     QVERIFY(stateOf(qp).checked);
     QVERIFY(!stateOf(hbh).checked);
+}
+
+void TestAccessibility::wheelsStepAsSpinBoxes_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("wheel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the region list, stepped by its view") << "GolferMain" << "RegionUS" << "Region";
+    QTest::newRow("the day of a posting's date") << "postascore_hbh" << "DayWheel" << "Day";
+}
+
+// A screen reader hears a wheel as a spin box with its name and the entry
+// it shows, and steps it one entry at a time with its up and down.
+void TestAccessibility::wheelsStepAsSpinBoxes()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, wheel);
+    QFETCH(QString, name);
+    const QList<Node> nodes = showScreen(screen);
+    const Node *node = findNode(nodes, wheel);
+    QVERIFY(node);
+    QCOMPARE(node->role, QAccessible::SpinBox);
+    QCOMPARE(node->name, name);
+    QQuickItem *item = nullptr;
+    for (QQuickItem *candidate : m_window->findChildren<QQuickItem *>(wheel)) {
+        if (candidate->inherits("QQuickTumbler"))
+            item = candidate;
+    }
+    QVERIFY(item);
+    const int count = item->property("count").toInt();
+    QVERIFY(count > 1);
+    ScreenReader reader;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+
+    const int start = item->property("currentIndex").toInt();
+    const bool up = start == 0; // a posting's date may not go past today
+    const QString shown = iface->text(QAccessible::Description);
+    actions->doAction(up ? QAccessibleActionInterface::increaseAction()
+                         : QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(item->property("currentIndex").toInt(), start + (up ? 1 : -1));
+    QVERIFY(iface->text(QAccessible::Description) != shown);
+    actions->doAction(up ? QAccessibleActionInterface::decreaseAction()
+                         : QAccessibleActionInterface::increaseAction());
+    QCOMPARE(item->property("currentIndex").toInt(), start);
+    QCOMPARE(iface->text(QAccessible::Description), shown);
 }
 
 QTEST_MAIN(TestAccessibility)
