@@ -21,15 +21,15 @@ class V4 : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application object is made by main.")
-    Q_PROPERTY(Control *NavigationBack READ NavigationBack CONSTANT)
-    Q_PROPERTY(Control *NavigationHome READ NavigationHome CONSTANT)
-    Q_PROPERTY(ScreenStack *stack READ stack CONSTANT)
-    Q_PROPERTY(AlertList *alerts READ alerts CONSTANT)
-    Q_PROPERTY(Device *device READ device CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(Control *NavigationBack READ NavigationBack CONSTANT FINAL)
+    Q_PROPERTY(Control *NavigationHome READ NavigationHome CONSTANT FINAL)
+    Q_PROPERTY(ScreenStack *stack READ stack CONSTANT FINAL)
+    Q_PROPERTY(AlertList *alerts READ alerts CONSTANT FINAL)
+    Q_PROPERTY(Device *device READ device CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
     // The action bar's two icons, each offered in 16, 32 and 48 pixels.
-    Q_PROPERTY(QString homeIcon READ homeIcon CONSTANT)
-    Q_PROPERTY(QString gearIcon READ gearIcon CONSTANT)
+    Q_PROPERTY(QString homeIcon READ homeIcon CONSTANT FINAL)
+    Q_PROPERTY(QString gearIcon READ gearIcon CONSTANT FINAL)
 
 public:
     V4(const ServerAccess &server, Device &device, const ScreenRegistry &registry,

@@ -17,11 +17,11 @@ class Device : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The device is made by main.")
-    Q_PROPERTY(int densityClass READ densityClass NOTIFY changed)
-    Q_PROPERTY(QSize fullScreenSize READ fullScreenSize NOTIFY changed)
-    Q_PROPERTY(int stageHeight READ stageHeight NOTIFY changed)
-    Q_PROPERTY(double densityFactor READ densityFactor NOTIFY changed)
-    Q_PROPERTY(bool orientationLocked READ orientationLocked NOTIFY changed)
+    Q_PROPERTY(int densityClass READ densityClass NOTIFY changed FINAL)
+    Q_PROPERTY(QSize fullScreenSize READ fullScreenSize NOTIFY changed FINAL)
+    Q_PROPERTY(int stageHeight READ stageHeight NOTIFY changed FINAL)
+    Q_PROPERTY(double densityFactor READ densityFactor NOTIFY changed FINAL)
+    Q_PROPERTY(bool orientationLocked READ orientationLocked NOTIFY changed FINAL)
 
 public:
     struct Profile {

@@ -11,12 +11,12 @@ class MyPopUp : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Alerts are opened by GolfFunctions::ShowAlert.")
-    Q_PROPERTY(QString ErrorMesg READ ErrorMesg CONSTANT)
-    Q_PROPERTY(QString DisplayTitle READ DisplayTitle CONSTANT)
-    Q_PROPERTY(QString owner READ owner CONSTANT)
-    Q_PROPERTY(int x READ x NOTIFY placed)
-    Q_PROPERTY(int y READ y NOTIFY placed)
-    Q_PROPERTY(int width READ width NOTIFY placed)
+    Q_PROPERTY(QString ErrorMesg READ ErrorMesg CONSTANT FINAL)
+    Q_PROPERTY(QString DisplayTitle READ DisplayTitle CONSTANT FINAL)
+    Q_PROPERTY(QString owner READ owner CONSTANT FINAL)
+    Q_PROPERTY(int x READ x NOTIFY placed FINAL)
+    Q_PROPERTY(int y READ y NOTIFY placed FINAL)
+    Q_PROPERTY(int width READ width NOTIFY placed FINAL)
 
 public:
     static constexpr int MinimumWidth = 200;

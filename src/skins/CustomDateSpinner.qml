@@ -36,7 +36,7 @@ Rectangle {
 
     // A wheel that comes to rest changes its own part of the date; the other
     // parts are taken from the form, which holds the date.
-    function apply(year, month, day) {
+    function apply(year: int, month: int, day: int) {
         if (syncing)
             return
         screen.setDatePlayed(year, month, day)
@@ -77,7 +77,7 @@ Rectangle {
     component Wheel: Tumbler {
         property string accessibleName
         signal settled()
-        function show(index) {
+        function show(index: int) {
             if (index === currentIndex)
                 return
             currentIndex = index

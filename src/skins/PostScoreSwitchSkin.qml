@@ -9,9 +9,9 @@ Switch {
     id: toggle
 
     required property SwitchControl control
-    property string accessibleName: control.objectName
+    property string accessibleName: control.name
 
-    objectName: control.objectName
+    objectName: control.name
     checked: control.checked
     visible: control.visible
     enabled: control.enabled

@@ -124,11 +124,11 @@ QtObject {
     readonly property int alertRadius: 6
 
     // A style name may combine several names separated by spaces.
-    function hasStyle(styleName, name) {
+    function hasStyle(styleName: string, name: string): bool {
         return (" " + styleName + " ").indexOf(" " + name + " ") >= 0
     }
 
-    function textColor(styleName) {
+    function textColor(styleName: string): color {
         if (hasStyle(styleName, "orangef")) return orange
         if (hasStyle(styleName, "redf")) return red
         if (hasStyle(styleName, "greenf")) return green
@@ -139,44 +139,44 @@ QtObject {
 
     // The colour family of a button skin: "ButtSkin" green, "ButtSkin2" blue,
     // "ButtSkin3" red.
-    function buttonFamily(skin) {
+    function buttonFamily(skin: string): color {
         return skin === "ButtSkin2" ? blue : skin === "ButtSkin3" ? red : green
     }
 
     // Only the blue skin keeps its fill when disabled.
-    function greysWhenDisabled(skin) {
+    function greysWhenDisabled(skin: string): bool {
         return skin !== "ButtSkin2"
     }
 
-    function buttonTop(skin, down, enabled) {
+    function buttonTop(skin: string, down: bool, enabled: bool): color {
         if (!enabled && greysWhenDisabled(skin))
             return buttonDisabledTop
         return down ? Qt.darker(buttonFamily(skin), 1.15) : Qt.lighter(buttonFamily(skin), 1.35)
     }
 
-    function buttonBottom(skin, down, enabled) {
+    function buttonBottom(skin: string, down: bool, enabled: bool): color {
         if (!enabled && greysWhenDisabled(skin))
             return buttonDisabledBottom
         return down ? Qt.darker(buttonFamily(skin), 1.6) : buttonFamily(skin)
     }
 
-    function buttonEdge(skin, enabled) {
+    function buttonEdge(skin: string, enabled: bool): color {
         if (!enabled && greysWhenDisabled(skin))
             return buttonDisabledEdge
         return Qt.darker(buttonFamily(skin), 1.6)
     }
 
-    function buttonLabelColor(down, enabled) {
+    function buttonLabelColor(down: bool, enabled: bool): color {
         return !enabled ? buttonDisabledLabel : down ? buttonPressedLabel : buttonLabel
     }
 
     // The tint of a list's row by its place.
-    function rowTint(index) {
+    function rowTint(index: int): color {
         return index % 2 === 0 ? rowTint1 : rowTint2
     }
 
     // The fill of a scorecard cell by its classes.
-    function cellColor(classes) {
+    function cellColor(classes: string): color {
         if (hasStyle(classes, "s_cell_in")) return cellSubtotal
         if (hasStyle(classes, "s_cell_hole")) return cellHole
         if (hasStyle(classes, "s_eagle2")) return cellEagle2
@@ -189,36 +189,36 @@ QtObject {
         return cellPar
     }
 
-    function cellTextColor(classes) {
+    function cellTextColor(classes: string): color {
         if (hasStyle(classes, "s_cell_hole")) return lightText
         if (hasStyle(classes, "s_cell_y")) return green
         if (hasStyle(classes, "s_cell_n")) return red
         return text
     }
 
-    function cellBold(classes) {
+    function cellBold(classes: string): bool {
         return hasStyle(classes, "s_cell_in") || hasStyle(classes, "s_cell_hole")
             || hasStyle(classes, "s_eagle2") || hasStyle(classes, "s_eagle")
     }
 
     // What a screen reader says for a caption: its text without the closing
     // colon ("Password:" is read "Password").
-    function spoken(caption) {
+    function spoken(caption: string): string {
         return caption.replace(/\s*:\s*$/, "")
     }
 
-    function isBold(styleName) {
+    function isBold(styleName: string): bool {
         return hasStyle(styleName, "orangef")
     }
 
     // Branded images come in a base, a 1.5 times and a 2 times version.
-    function densityImage(base, ext) {
+    function densityImage(base: string, ext: string): string {
         var suffix = densityClass === 320 ? "_2x" : densityClass === 240 ? "_15x" : ""
         return "qrc:/qt/qml/Fairlink/skins/" + base + suffix + "." + ext
     }
 
     // Icons come in fixed pixel sizes; pick the one drawn closest to its size.
-    function icon(base, layoutSize, sizes) {
+    function icon(base: string, layoutSize: real, sizes: var): string {
         var want = layoutSize * densityFactor
         var chosen = sizes[sizes.length - 1]
         for (var i = 0; i < sizes.length; ++i) {

@@ -55,7 +55,7 @@ class Default : public Screen
     SCREEN_CONTROL(l_coursehandicapcalculator)
     SCREEN_CONTROL(l_settings)
     SCREEN_CONTROL(l_poweredby)
-    Q_PROPERTY(bool isTutorialOn READ isTutorialOn CONSTANT)
+    Q_PROPERTY(bool isTutorialOn READ isTutorialOn CONSTANT FINAL)
 
 public:
     Default(V4 &app, const Setup &setup);

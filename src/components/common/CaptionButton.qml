@@ -9,7 +9,7 @@ ItemDelegate {
 
     required property Control control
 
-    objectName: control.objectName
+    objectName: control.name
     text: control.text
     visible: control.visible
     enabled: control.enabled

@@ -12,13 +12,13 @@ RowLayout {
     required property Control caption
     required property Control value
 
-    objectName: group ? group.objectName : value.objectName + "Row"
+    objectName: group ? group.name : value.name + "Row"
     Accessible.name: caption.text
     visible: (group ? group.visible : true) && value.visible
     Layout.fillWidth: true
 
     Label {
-        objectName: row.caption.objectName
+        objectName: row.caption.name
         text: row.caption.text
         visible: row.caption.visible
         textFormat: Text.PlainText

@@ -15,12 +15,15 @@ class Control : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Controls belong to their screen.")
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY styleNameChanged)
-    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
-    Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY textChanged)
+    // Its name as the screen names it (the object name, which QML cannot
+    // read ahead of time).
+    Q_PROPERTY(QString name READ objectName CONSTANT FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged FINAL)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY styleNameChanged FINAL)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged FINAL)
+    Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY textChanged FINAL)
 
 public:
     Control(const QString &name, QObject *parent, const QString &text = QString());
@@ -64,7 +67,7 @@ private:
 // Declares one control of a screen under its own name: a QML property, an
 // accessor and the member itself, owned by the screen.
 #define SCREEN_CONTROL(name)                                                                       \
-    Q_PROPERTY(Control *name READ name CONSTANT)                                                   \
+    Q_PROPERTY(Control *name READ name CONSTANT FINAL)                                             \
 public:                                                                                            \
     Control *name() { return &m_##name; }                                                          \
                                                                                                    \

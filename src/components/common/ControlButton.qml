@@ -6,7 +6,7 @@ import Fairlink
 SkinButton {
     required property Control control
 
-    objectName: control.objectName
+    objectName: control.name
     text: control.text
     visible: control.visible
     enabled: control.enabled

@@ -11,7 +11,7 @@ FocusScope {
 
     required property Control control
     property bool password: false
-    property string accessibleName: control.placeholder !== "" ? control.placeholder : control.objectName
+    property string accessibleName: control.placeholder !== "" ? control.placeholder : control.name
     property alias inputMethodHints: field.inputMethodHints
     signal accepted()
     // The member changed the text (not the screen).
@@ -28,7 +28,7 @@ FocusScope {
 
         anchors.fill: parent
         focus: true
-        objectName: root.control.objectName
+        objectName: root.control.name
         text: root.control.text
         enabled: root.control.enabled
         // Only the placeholder itself is shown unmasked: a field that has the focus

@@ -7,7 +7,7 @@ import Fairlink
 Label {
     required property Control control
 
-    objectName: control.objectName
+    objectName: control.name
     text: control.text
     textFormat: Text.PlainText
     visible: control.visible

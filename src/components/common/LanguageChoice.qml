@@ -16,7 +16,7 @@ T.RadioButton {
 
     signal chosen()
 
-    objectName: label.objectName + "Choice"
+    objectName: label.name + "Choice"
     checked: label.styleName === "orangef"
     Accessible.name: accessibleName
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

@@ -7,7 +7,7 @@ import Fairlink
 Rectangle {
     required property Control control
 
-    objectName: control.objectName
+    objectName: control.name
     visible: control.visible
     color: Theme.pageTitleBand
     Layout.fillWidth: true

@@ -18,6 +18,7 @@ class ControlGroup : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Control groups belong to their screen.")
+    Q_PROPERTY(QString name READ objectName CONSTANT FINAL)
     Q_PROPERTY(int number READ number CONSTANT FINAL)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged FINAL)
 
@@ -63,7 +64,7 @@ private:
 // each with the named controls. QML reads the list as the property NAME and a
 // group's control with group.control("Score"); C++ reads name(7)->control("Score").
 #define SCREEN_CONTROL_ARRAY(name, count, ...)                                                     \
-    Q_PROPERTY(QList<QObject *> name READ name CONSTANT)                                           \
+    Q_PROPERTY(QList<QObject *> name READ name CONSTANT FINAL)                                     \
 public:                                                                                            \
     QList<QObject *> name() const { return m_##name.objects(); }                                   \
     ControlGroup *name(int number) const { return m_##name.group(number); }                        \

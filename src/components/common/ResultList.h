@@ -125,7 +125,7 @@ QList<Row> rowsFromJson(const QJsonArray &list)
 // Declares a screen's result list under its own name: a QML property, an
 // accessor and the list itself, owned by the screen.
 #define SCREEN_RESULT_LIST(Row, name)                                                              \
-    Q_PROPERTY(ResultList *name READ name##Model CONSTANT)                                         \
+    Q_PROPERTY(ResultList *name READ name##Model CONSTANT FINAL)                                   \
 public:                                                                                            \
     ResultList *name##Model() { return &m_##name; }                                                \
     RecordList<Row> &name() { return m_##name; }                                                   \

@@ -40,15 +40,15 @@ class Screen : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made by the screen stack.")
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(bool retained READ retained CONSTANT)
-    Q_PROPERTY(QVariant record READ record CONSTANT)
-    Q_PROPERTY(Control *BusySpin READ busySpin CONSTANT)
-    Q_PROPERTY(Control *BackButton READ backButton CONSTANT)
-    Q_PROPERTY(V4 *app READ app CONSTANT)
-    Q_PROPERTY(QUrl view READ view CONSTANT)
-    Q_PROPERTY(QVariantList viewMenu READ viewMenu NOTIFY viewMenuChanged)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool retained READ retained CONSTANT FINAL)
+    Q_PROPERTY(QVariant record READ record CONSTANT FINAL)
+    Q_PROPERTY(Control *BusySpin READ busySpin CONSTANT FINAL)
+    Q_PROPERTY(Control *BackButton READ backButton CONSTANT FINAL)
+    Q_PROPERTY(V4 *app READ app CONSTANT FINAL)
+    Q_PROPERTY(QUrl view READ view CONSTANT FINAL)
+    Q_PROPERTY(QVariantList viewMenu READ viewMenu NOTIFY viewMenuChanged FINAL)
 
 public:
     struct Setup {

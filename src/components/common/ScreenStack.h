@@ -19,8 +19,8 @@ class ScreenStack : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The screen stack belongs to the application object.")
-    Q_PROPERTY(Screen *current READ current NOTIFY currentChanged)
-    Q_PROPERTY(int depth READ depth NOTIFY currentChanged)
+    Q_PROPERTY(Screen *current READ current NOTIFY currentChanged FINAL)
+    Q_PROPERTY(int depth READ depth NOTIFY currentChanged FINAL)
 
 public:
     ScreenStack(V4 &app, const ScreenRegistry &registry, QObject *parent = nullptr);

@@ -10,7 +10,7 @@ class SwitchControl : public Control
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Switches belong to their screen.")
-    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged FINAL)
 
 public:
     using Control::Control;
@@ -27,7 +27,7 @@ private:
 
 // Declares one switch of a screen under its own name, as SCREEN_CONTROL does.
 #define SCREEN_SWITCH(name)                                                                        \
-    Q_PROPERTY(SwitchControl *name READ name CONSTANT)                                             \
+    Q_PROPERTY(SwitchControl *name READ name CONSTANT FINAL)                                       \
 public:                                                                                            \
     SwitchControl *name() { return &m_##name; }                                                    \
                                                                                                    \

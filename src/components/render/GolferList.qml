@@ -23,7 +23,7 @@ ItemDelegate {
     Accessible.name: joined([userProfileName, userHandicapDisplay, userHandicapClubName, friendlyDate])
 
     // The row's values for a screen reader, the empty ones left out.
-    function joined(texts: list<string>): string {
+    function joined(texts: var): string {
         var out = ""
         for (var i = 0; i < texts.length; ++i) {
             if (texts[i] !== "")

@@ -19,7 +19,7 @@ Rectangle {
     readonly property Control score: group.control("Score")
     readonly property Control par: group.control("Par")
 
-    objectName: group.objectName
+    objectName: group.name
     visible: group.visible
     color: Theme.rowTint(group.number - 1)
     Layout.fillWidth: true
@@ -33,7 +33,7 @@ Rectangle {
         required property Control control
         required property string holeCaption
         property string face
-        objectName: control.objectName
+        objectName: control.name
         text: face
         Accessible.name: control.text + ", " + holeCaption
         implicitWidth: Theme.touchTarget
@@ -88,7 +88,7 @@ Rectangle {
             onClicked: row.stepped(-1)
         }
         ItemDelegate {
-            objectName: row.score.objectName
+            objectName: row.score.name
             implicitWidth: Theme.touchTarget
             implicitHeight: Theme.touchTarget
             Accessible.role: Accessible.Button

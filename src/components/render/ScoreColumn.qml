@@ -8,36 +8,36 @@ Column {
 
     required property ControlGroup group
 
-    objectName: group.objectName
+    objectName: group.name
     visible: group.visible
 
     ScoreCell {
-        objectName: scoreColumn.group.objectName + "_Hole"
+        objectName: scoreColumn.group.name + "_Hole"
         control: scoreColumn.group.control("Hole")
         spoken: scoreColumn.group.control("Spoken").text
     }
     ScoreCell {
-        objectName: scoreColumn.group.objectName + "_Par"
+        objectName: scoreColumn.group.name + "_Par"
         control: scoreColumn.group.control("Par")
         spoken: scoreColumn.group.control("Spoken").text
     }
     ScoreCell {
-        objectName: scoreColumn.group.objectName + "_Gross"
+        objectName: scoreColumn.group.name + "_Gross"
         control: scoreColumn.group.control("Gross")
         spoken: scoreColumn.group.control("Spoken").text
     }
     ScoreCell {
-        objectName: scoreColumn.group.objectName + "_Putts"
+        objectName: scoreColumn.group.name + "_Putts"
         control: scoreColumn.group.control("Putts")
         spoken: scoreColumn.group.control("Spoken").text
     }
     ScoreCell {
-        objectName: scoreColumn.group.objectName + "_Gir"
+        objectName: scoreColumn.group.name + "_Gir"
         control: scoreColumn.group.control("Gir")
         spoken: scoreColumn.group.control("Spoken").text
     }
     ScoreCell {
-        objectName: scoreColumn.group.objectName + "_Fir"
+        objectName: scoreColumn.group.name + "_Fir"
         control: scoreColumn.group.control("Fir")
         spoken: scoreColumn.group.control("Spoken").text
     }

@@ -31,7 +31,7 @@ class CourseMain : public Screen
     SCREEN_CONTROL(b_favorites)
     SCREEN_CONTROL(ermsg)
     SCREEN_CONTROL(l_error)
-    Q_PROPERTY(bool isGeo READ isGeo NOTIFY isGeoChanged)
+    Q_PROPERTY(bool isGeo READ isGeo NOTIFY isGeoChanged FINAL)
 
 public:
     // The two forms of searchKeyword.

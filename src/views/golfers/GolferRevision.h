@@ -17,7 +17,7 @@ class GolferRevision : public Screen
     SCREEN_CONTROL(s_container)
     // The list control is named ResultList, like its class, so it is
     // declared by hand rather than with SCREEN_RESULT_LIST.
-    Q_PROPERTY(ResultList *ResultList READ resultListModel CONSTANT)
+    Q_PROPERTY(ResultList *ResultList READ resultListModel CONSTANT FINAL)
 
 public:
     GolferRevision(V4 &app, const Setup &setup);

@@ -13,7 +13,7 @@ Item {
     required property RegionList regions
     property string caption: ""
 
-    objectName: container.objectName
+    objectName: container.name
     visible: container.visible
     Layout.fillWidth: true
     implicitHeight: tumbler.implicitHeight

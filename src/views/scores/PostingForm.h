@@ -36,14 +36,14 @@ class PostingForm : public Screen
     SCREEN_CONTROL(b_post)
     SCREEN_CONTROL(l_outcome)
     SCREEN_CONTROL(b_history)
-    Q_PROPERTY(QDate DatePlayed READ DatePlayed NOTIFY datePlayedChanged)
-    Q_PROPERTY(int playedYear READ playedYear NOTIFY datePlayedChanged)
-    Q_PROPERTY(int playedMonth READ playedMonth NOTIFY datePlayedChanged)
-    Q_PROPERTY(int playedDay READ playedDay NOTIFY datePlayedChanged)
-    Q_PROPERTY(QDate minimumDate READ minimumDate CONSTANT)
-    Q_PROPERTY(QDate maximumDate READ maximumDate CONSTANT)
-    Q_PROPERTY(int firstYear READ firstYear CONSTANT)
-    Q_PROPERTY(int lastYear READ lastYear CONSTANT)
+    Q_PROPERTY(QDate DatePlayed READ DatePlayed NOTIFY datePlayedChanged FINAL)
+    Q_PROPERTY(int playedYear READ playedYear NOTIFY datePlayedChanged FINAL)
+    Q_PROPERTY(int playedMonth READ playedMonth NOTIFY datePlayedChanged FINAL)
+    Q_PROPERTY(int playedDay READ playedDay NOTIFY datePlayedChanged FINAL)
+    Q_PROPERTY(QDate minimumDate READ minimumDate CONSTANT FINAL)
+    Q_PROPERTY(QDate maximumDate READ maximumDate CONSTANT FINAL)
+    Q_PROPERTY(int firstYear READ firstYear CONSTANT FINAL)
+    Q_PROPERTY(int lastYear READ lastYear CONSTANT FINAL)
 
 public:
     enum class State {

@@ -53,7 +53,7 @@ class ScoreDetails : public Screen
     SCREEN_CONTROL_ARRAY(Holes, 18, "Hole", "Par", "Gross", "Putts", "Gir", "Fir", "Spoken")
     SCREEN_CONTROL_ARRAY(Totals, 3, "Hole", "Par", "Gross", "Putts", "Gir", "Fir", "Spoken")
     // Every column in the order the card shows them.
-    Q_PROPERTY(QVariantList Columns READ columnList CONSTANT)
+    Q_PROPERTY(QVariantList Columns READ columnList CONSTANT FINAL)
 
 public:
     ScoreDetails(V4 &app, const Setup &setup);

@@ -99,7 +99,7 @@ Item {
                             Rectangle {
                                 id: caption
                                 required property Control modelData
-                                objectName: modelData.objectName
+                                objectName: modelData.name
                                 visible: modelData.visible
                                 width: captions.captionWidth
                                 height: Theme.cellHeight

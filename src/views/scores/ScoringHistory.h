@@ -20,7 +20,7 @@ class ScoringHistory : public Screen
     SCREEN_CONTROL(l_pagetitle)
     // The list control is named ResultList, like its class, so it is
     // declared by hand rather than with SCREEN_RESULT_LIST.
-    Q_PROPERTY(ResultList *ResultList READ resultListModel CONSTANT)
+    Q_PROPERTY(ResultList *ResultList READ resultListModel CONSTANT FINAL)
 
 public:
     ScoringHistory(V4 &app, const Setup &setup);

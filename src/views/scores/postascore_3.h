@@ -24,7 +24,7 @@ class postascore_3 : public Screen
     SCREEN_CONTROL(l_message)
     SCREEN_RESULT_LIST(TeeRecord, TeeList)
     // The captions of a tee row's figures, in the member's language: par, slope, rating.
-    Q_PROPERTY(QVariantMap rowCaptions READ rowCaptions NOTIFY rowCaptionsChanged)
+    Q_PROPERTY(QVariantMap rowCaptions READ rowCaptions NOTIFY rowCaptionsChanged FINAL)
 
 public:
     postascore_3(V4 &app, const Setup &setup);

@@ -20,9 +20,9 @@ class postascore_hbh : public PostingForm
     SCREEN_CONTROL(TScore)
     SCREEN_CONTROL(TDist)
     SCREEN_CONTROL(l_scorecard)
-    Q_PROPERTY(bool rowsBuilt READ rowsBuilt NOTIFY rowsBuiltChanged)
+    Q_PROPERTY(bool rowsBuilt READ rowsBuilt NOTIFY rowsBuiltChanged FINAL)
     // The hole rows in order, for the view's repeater.
-    Q_PROPERTY(QVariantList holeRows READ holeRows CONSTANT)
+    Q_PROPERTY(QVariantList holeRows READ holeRows CONSTANT FINAL)
 
 public:
     static constexpr int HoleCount = 18;

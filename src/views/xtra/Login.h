@@ -21,7 +21,7 @@ class Login : public Screen
     SCREEN_CONTROL(donotknow)
     SCREEN_CONTROL(g_register)
     SCREEN_CONTROL(b_noaccount)
-    Q_PROPERTY(QString individualID READ individualID CONSTANT)
+    Q_PROPERTY(QString individualID READ individualID CONSTANT FINAL)
 
 public:
     Login(V4 &app, const Setup &setup);

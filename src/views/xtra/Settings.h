@@ -24,7 +24,7 @@ class Settings : public Screen
     SCREEN_CONTROL(l_scoreposttype)
     SCREEN_CONTROL(l_hbh)
     SCREEN_CONTROL(l_qp)
-    Q_PROPERTY(QString individualID READ individualID CONSTANT)
+    Q_PROPERTY(QString individualID READ individualID CONSTANT FINAL)
 
 public:
     Settings(V4 &app, const Setup &setup);
