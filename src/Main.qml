@@ -112,12 +112,15 @@ ApplicationWindow {
                 Layout.minimumWidth: Theme.touchTarget
                 onClicked: viewMenu.open()
 
+                // Its entries are made the first time it opens: most runs never open it.
                 Menu {
                     id: viewMenu
                     objectName: "ViewMenu"
+                    property bool entriesMade: false
                     y: parent.height
+                    onAboutToShow: viewMenu.entriesMade = true
                     Repeater {
-                        model: window.currentScreen ? window.currentScreen.viewMenu : []
+                        model: viewMenu.entriesMade && window.currentScreen ? window.currentScreen.viewMenu : []
                         MenuItem {
                             id: menuEntry
                             required property var modelData
@@ -165,7 +168,7 @@ ApplicationWindow {
     }
     Connections {
         target: window.app.stack
-        function onCurrentChanged(forward) {
+        function onCurrentChanged(forward: bool) {
             const screen = window.app.stack.current
             if (!screen)
                 return

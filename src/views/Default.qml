@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Fairlink
 
 // The home screen: welcome panel, language chooser, the member's handicap
-// card and every entry of the app.
+// card and every entry of the app. The panel, the chooser and the card are
+// built when they are first shown: most starts show only some of them.
 Item {
     id: view
 
@@ -27,97 +28,35 @@ Item {
 
             Item { Layout.preferredHeight: 2 }
 
-            Box {
+            ShownLater {
                 objectName: "g_FirstTime"
-                Accessible.name: "Welcome"
-                visible: view.screen.g_FirstTime.visible
+                shown: view.screen.g_FirstTime.visible
+                part: Qt.resolvedUrl("HomeWelcome.qml")
+                partProperties: ({ "screen": view.screen })
+                Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
-                ControlLabel {
-                    control: view.screen.l_welcometitle
-                    font.bold: true
-                    font.pixelSize: Theme.titleFontSize
-                    color: Theme.darkGreen
-                    Layout.fillWidth: true
-                }
-                ControlLabel { control: view.screen.l_welcometext; Layout.fillWidth: true }
             }
 
-            Box {
+            ShownLater {
                 objectName: "g_language"
-                Accessible.name: "Language"
-                visible: view.screen.g_language.visible
+                shown: view.screen.g_language.visible
+                part: Qt.resolvedUrl("HomeLanguage.qml")
+                partProperties: ({ "screen": view.screen })
+                Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
-                ControlLabel { control: view.screen.l_language }
-                Flow {
-                    spacing: 16
-                    Layout.fillWidth: true
-                    LanguageChoice {
-                        label: view.screen.l_en
-                        flag: "english"
-                        accessibleName: "English"
-                        onChosen: view.screen.click_ChangeLanguage("en")
-                    }
-                    LanguageChoice {
-                        label: view.screen.l_fr
-                        flag: "french"
-                        accessibleName: "Français"
-                        onChosen: view.screen.click_ChangeLanguage("fr")
-                    }
-                }
             }
 
             // The member's handicap card.
-            Box {
+            ShownLater {
                 objectName: "UserForm"
-                Accessible.name: "Handicap card"
-                visible: view.screen.UserForm.visible
+                shown: view.screen.UserForm.visible
+                part: Qt.resolvedUrl("HomeCard.qml")
+                partProperties: ({ "screen": view.screen })
+                Layout.fillWidth: true
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
-                ControlLabel {
-                    control: view.screen.DisplayName
-                    font.bold: true
-                    font.pixelSize: Theme.titleFontSize
-                    Layout.fillWidth: true
-                }
-                CardRow { caption: view.screen.l_individualid; value: view.screen.IndividualID }
-                CardRow { caption: view.screen.l_networkid; value: view.screen.NetworkID }
-                CardRow { caption: view.screen.l_clubname; value: view.screen.ClubName }
-                CardRow { group: view.screen.g_Association; caption: view.screen.l_association; value: view.screen.Association }
-                RowLayout {
-                    Layout.fillWidth: true
-                    ControlLabel {
-                        control: view.screen.l_handicaptype
-                        verticalAlignment: Text.AlignVCenter
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
-                    }
-                    ControlButton {
-                        control: view.screen.CHIndex
-                        Accessible.name: view.screen.l_handicaptype.text + " " + view.screen.CHIndex.text
-                        onClicked: view.screen.click_ViewScores(1)
-                    }
-                }
-                Item {
-                    objectName: "s_revision"
-                    Accessible.ignored: true
-                    visible: view.screen.s_revision.visible
-                    // Room for the index button's shadow above the date.
-                    Layout.preferredHeight: Theme.buttonShadowOffset + 2
-                }
-                CardRow { group: view.screen.g_revision; caption: view.screen.l_revisiondate; value: view.screen.RevDate }
-                Item {
-                    objectName: "s_trend"
-                    Accessible.ignored: true
-                    visible: view.screen.s_trend.visible
-                    Layout.preferredHeight: 2
-                }
-                CardRow { group: view.screen.g_trend; caption: view.screen.l_trend; value: view.screen.Trend }
-                CaptionButton {
-                    control: view.screen.l_history
-                    onClicked: view.screen.click_ViewScores(0)
-                }
             }
 
             Box {

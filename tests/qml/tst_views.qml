@@ -32,10 +32,26 @@ AppTestCase {
             && value.showsPlaceholder !== undefined && value.styleName !== undefined
     }
 
+    // The parts of the home screen that are built the first time they are shown.
+    readonly property var homeParts: ["g_FirstTime", "g_language", "UserForm"]
+
+    // Whether one of these parts is there, hidden, and not built yet: a control
+    // without an item must sit in such a part.
+    function somePartNotBuilt(view, parts) {
+        for (var i = 0; parts !== undefined && i < parts.length; ++i) {
+            var part = findChild(view, parts[i])
+            if (part && !part.visible && part.item === null)
+                return true
+        }
+        return false
+    }
+
     function test_controlsAreBound_data() {
         return [
-            { tag: "home, nobody signed in", member: false, screen: "" },
-            { tag: "home with the card", member: true, screen: "" },
+            { tag: "home, nobody signed in", member: false, screen: "", later: homeParts },
+            { tag: "home with the card", member: true, screen: "", later: homeParts },
+            { tag: "home with the language chooser", member: false, screen: "", later: homeParts,
+              settings: { IsAssociationApp: "0", IsLanguageOn: "1" } },
             { tag: "login, nothing saved", member: false, screen: "Login" },
             { tag: "login, saved member", member: true, screen: "Login" },
             { tag: "settings, nothing saved", member: false, screen: "Settings" },
@@ -48,7 +64,7 @@ AppTestCase {
     }
 
     function test_controlsAreBound(data) {
-        openApp({ IsAssociationApp: "0" })
+        openApp(data.settings !== undefined ? data.settings : { IsAssociationApp: "0" })
         scriptMember()
         startApp()
         if (data.member)
@@ -66,6 +82,8 @@ AppTestCase {
                 continue
             compare(control.objectName, key)
             var shown = findChild(view, key)
+            if (!shown && somePartNotBuilt(view, data.later))
+                continue // its part is not shown yet; another row shows it
             verify(shown, view.objectName + " shows " + key)
             if (!control.visible)
                 verify(!shown.visible, key + " hides with its control")

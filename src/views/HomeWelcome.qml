@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Fairlink
+
+// The welcome panel of the home screen, for a newcomer; built the first time
+// it is shown.
+Box {
+    id: part
+
+    required property DefaultScreen screen
+
+    Accessible.name: "Welcome"
+    ControlLabel {
+        control: part.screen.l_welcometitle
+        font.bold: true
+        font.pixelSize: Theme.titleFontSize
+        color: Theme.darkGreen
+        Layout.fillWidth: true
+    }
+    ControlLabel { control: part.screen.l_welcometext; Layout.fillWidth: true }
+}
