@@ -60,7 +60,7 @@ FocusScope {
     // field rather than running off its edge; the field grows to hold it.
     Label {
         id: placeholder
-        objectName: root.control.objectName + "_placeholder"
+        objectName: root.control.name + "_placeholder"
         visible: root.control.showsPlaceholder && !field.activeFocus && field.text !== ""
         x: field.leftPadding
         width: field.width - field.leftPadding - field.rightPadding
