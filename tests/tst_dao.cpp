@@ -6,7 +6,6 @@
 #include "TestEnv.h"
 
 #include <QFile>
-#include <QtEndian>
 #include <QtTest>
 
 // The database file as it stands, read apart from the DAO under test.
@@ -21,20 +20,6 @@ private:
     QString m_file;
 };
 
-namespace {
-
-// The file's change counter: the engine adds one at every transaction that
-// reaches the disk.
-quint32 changeCounter(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray header = f.read(28);
-    return header.size() < 28 ? 0 : qFromBigEndian<quint32>(header.constData() + 24);
-}
-
-} // namespace
 
 class TestDao : public QObject
 {
@@ -455,12 +440,12 @@ void TestDao::startUpWritesOnlyWhatChanged()
     dao.DefineDataStructure();
     dao.loadData();
     // A new file: the tables in one transaction, the configuration in another.
-    QCOMPARE(changeCounter(file), quint32(2));
+    QCOMPARE(DbFile::changeCounter(file), quint32(2));
 
     // A start with nothing to change writes nothing to disk.
     dao.DefineDataStructure();
     dao.loadData();
-    QCOMPARE(changeCounter(file), quint32(2));
+    QCOMPARE(DbFile::changeCounter(file), quint32(2));
 
     // The usual later start: the home screen marked its first display, the
     // member signed in. The configuration goes back in one transaction, the
@@ -468,10 +453,10 @@ void TestDao::startUpWritesOnlyWhatChanged()
     dao.setUtilityType("IsFirstPageLoaded", "1");
     dao.setUtilityType("IsIndividualLoaded", "1");
     dao.upd_AuthToken(5, "token");
-    const quint32 before = changeCounter(file);
+    const quint32 before = DbFile::changeCounter(file);
     dao.DefineDataStructure();
     dao.loadData();
-    QCOMPARE(changeCounter(file), before + 2);
+    QCOMPARE(DbFile::changeCounter(file), before + 2);
     QCOMPARE(dao.getUtilityType("IsFirstPageLoaded"), QString("0"));
     QCOMPARE(dao.getUtilityType("IsIndividualLoaded"), QString("0"));
     QCOMPARE(RawDb(file).count("AuthToken"), 0);

@@ -29,6 +29,7 @@ private slots:
     void lookupsAfterRefresh_data();
     void lookupsAfterRefresh();
     void refreshDroppedWithItsScreen();
+    void refreshIsOneCommit();
 
 private:
     ServerAccess access() { return ServerAccess{m_nam.get(), m_server->base(), "4217"}; }
@@ -197,6 +198,30 @@ void TestTranslations::refreshDroppedWithItsScreen()
     QCOMPARE(callbacks, 0);
     // Only the later refresh stored its pair.
     QCOMPARE(storedPairs(), (Pairs{{"Keep", "Garder"}, {"Home", "Accueil"}}));
+}
+
+// A real table has hundreds of pairs: they reach the disk in one commit,
+// with the later duplicate of a text winning as before.
+void TestTranslations::refreshIsOneCommit()
+{
+    DAO dao;
+    dao.setUtilityType("IsLanguageOn", "1");
+    QStringList elements;
+    Pairs expected = {{"Keep", "Garder"}};
+    for (int i = 0; i < 300; ++i) {
+        elements << QString("{\"English\":\"Text %1\",\"French\":\"Texte %1\"}").arg(i);
+        expected << QStringList{QString("Text %1").arg(i), QString("Texte %1").arg(i)};
+    }
+    elements << "{\"English\":\"Keep\",\"French\":\"Conserver\"}";
+    expected[0][1] = "Conserver";
+    m_server->script(kPath, TestServer::reply(("{\"Results\":[" + elements.join(',') + "]}").toUtf8()));
+
+    const quint32 before = DbFile::changeCounter(m_env->databaseFile());
+    bool done = false;
+    dao.fetchResourceStrings(access(), m_screen.get(), [&] { done = true; });
+    QTRY_VERIFY(done);
+    QCOMPARE(DbFile::changeCounter(m_env->databaseFile()), before + 1);
+    QCOMPARE(storedPairs(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

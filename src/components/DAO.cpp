@@ -420,12 +420,31 @@ DAO::LabelTable DAO::getLabelTable()
     return table;
 }
 
+namespace {
+
+// Replaces the French text of an English one, or adds the pair.
+bool storeLanguagePair(QSqlDatabase &db, const QString &en, const QString &fr)
+{
+    if (found(db, QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}))
+        return run(db, QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en});
+    return run(db, QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr});
+}
+
+} // namespace
+
 void DAO::setLanguageString(const QString &en, const QString &fr)
 {
-    transact([&en, &fr](QSqlDatabase &db) {
-        if (found(db, QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}))
-            return run(db, QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en});
-        return run(db, QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr});
+    transact([&en, &fr](QSqlDatabase &db) { return storeLanguagePair(db, en, fr); });
+}
+
+bool DAO::setLanguageStrings(const QList<QPair<QString, QString>> &pairs)
+{
+    return transact([&pairs](QSqlDatabase &db) {
+        for (const auto &[en, fr] : pairs) {
+            if (!storeLanguagePair(db, en, fr))
+                return false;
+        }
+        return true;
     });
 }
 
@@ -444,17 +463,22 @@ void DAO::fetchResourceStrings(const ServerAccess &server, QObject *context,
         Endpoints::resourceStrings(),
         [request, callback](const QString &answer) {
             if (const auto object = JsonFields::parseObject(answer)) {
-                DAO store;
-                const QJsonArray pairs = JsonFields::list(*object, QStringLiteral("Results"));
-                for (const QJsonValue &element : pairs) {
+                QList<QPair<QString, QString>> pairs;
+                const QJsonArray elements = JsonFields::list(*object, QStringLiteral("Results"));
+                for (const QJsonValue &element : elements) {
                     // A pair needs both texts; an element without them is skipped.
                     const QJsonObject pair = element.toObject();
                     const QString en = JsonFields::text(pair, QStringLiteral("English"));
                     const QJsonValue fr = pair.value(QStringLiteral("French"));
                     if (en.isEmpty() || !(fr.isString() || fr.isDouble()))
                         continue;
-                    store.setLanguageString(en, JsonFields::text(fr));
+                    pairs.append({en, JsonFields::text(fr)});
                 }
+                // The whole table in one commit: a few hundred pairs are one
+                // write to disk, and a refresh cut short leaves the earlier
+                // translations as they were.
+                if (!pairs.isEmpty())
+                    DAO().setLanguageStrings(pairs);
             }
             request->deleteLater();
             if (callback)

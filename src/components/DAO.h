@@ -63,6 +63,9 @@ public:
     };
     LabelTable getLabelTable();
     void setLanguageString(const QString &en, const QString &fr);
+    // Every pair in one transaction, as setLanguageString would store them one
+    // after the other (a later duplicate wins); nothing is stored when one fails.
+    bool setLanguageStrings(const QList<QPair<QString, QString>> &pairs);
     // Refreshes the translations from the server when the build has languages
     // on (IsLanguageOn "1"), then runs the callback, exactly once on every path.
     // The request belongs to context (a screen): when that is destroyed the

@@ -1,8 +1,10 @@
 #include "DbFile.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QtEndian>
 
 namespace {
 
@@ -51,6 +53,15 @@ QList<QVariantList> rows(const QString &file, const QString &sql, const QVariant
 bool exec(const QString &file, const QString &sql, const QVariantList &values)
 {
     return withQuery(file, sql, values, [](QSqlQuery &) {});
+}
+
+quint32 changeCounter(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = f.read(28);
+    return header.size() < 28 ? 0 : qFromBigEndian<quint32>(header.constData() + 24);
 }
 
 } // namespace DbFile

@@ -12,5 +12,8 @@ namespace DbFile {
 QList<QVariantList> rows(const QString &file, const QString &sql, const QVariantList &values = {});
 // Runs one statement; false when it fails.
 bool exec(const QString &file, const QString &sql, const QVariantList &values = {});
+// The file's change counter: the engine adds one at every transaction that
+// reaches the disk. 0 when the file cannot be read.
+quint32 changeCounter(const QString &file);
 
 }
