@@ -105,9 +105,15 @@ private:
     QQuickWindow *m_window = nullptr;
 };
 
+// The tree is read as while a screen reader runs: the platform's
+// accessibility is on, so the controls keep their accessible state and
+// changes are sent.
 void TestAccessibility::initTestCase()
 {
-    QAccessible::setActive(true);
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
 }
 
 void TestAccessibility::cleanup()
@@ -294,29 +300,19 @@ QAccessible::State stateOf(QObject *object)
     return iface ? iface->state() : QAccessible::State();
 }
 
-// As while a screen reader runs: the platform's accessibility is on (the
-// controls then keep their accessible state up to date) and each change the
-// app announces is heard, as the platform's bridge would receive it.
+// What a screen reader hears: each change the app announces, as the
+// platform's bridge would receive it.
 class ScreenReader
 {
 public:
     ScreenReader()
-        : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility())
     {
         s_heard.clear();
         m_previous = QAccessible::installUpdateHandler(&hear);
-        if (m_platform)
-            m_platform->setActive(true);
     }
-    ~ScreenReader()
-    {
-        if (m_platform)
-            m_platform->setActive(false);
-        QAccessible::installUpdateHandler(m_previous);
-    }
+    ~ScreenReader() { QAccessible::installUpdateHandler(m_previous); }
     Q_DISABLE_COPY_MOVE(ScreenReader)
 
-    bool running() const { return QAccessible::isActive(); }
     void forget() { s_heard.clear(); }
     bool heardEnabledChangeOf(QObject *object) const
     {
@@ -336,7 +332,6 @@ private:
     }
 
     static inline QList<QPair<QObject *, QAccessible::State>> s_heard;
-    QPlatformAccessibility *m_platform;
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
@@ -364,7 +359,6 @@ void TestAccessibility::disabledControlsReadAsDisabled()
     QVERIFY(postControl);
     QVERIFY(postControl->enabled());
     ScreenReader reader;
-    QVERIFY(reader.running());
     QAccessibleInterface *postIface = QAccessible::queryAccessibleInterface(post);
     QVERIFY(postIface);
     QCOMPARE(postIface->role(), QAccessible::Button);
@@ -425,7 +419,6 @@ void TestAccessibility::pressingAButtonTapsIt()
     for (const char *field : {"i_UserName", "i_Password"})
         screen->findChild<Control *>(field)->setText(QString()); // the member erased them
     screen->findChild<Control *>("b_save")->setEnabled(enabled);
-    ScreenReader reader;
     QAccessibleActionInterface *actions = actionsOf(save);
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -452,7 +445,6 @@ void TestAccessibility::switchesToggleFromTheScreenReader()
     auto *control = screen ? screen->findChild<SwitchControl *>("PlayedWMemberSwitch") : nullptr;
     QVERIFY(control);
     QVERIFY(!control->checked());
-    ScreenReader reader;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(toggle);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::CheckBox);
@@ -478,7 +470,6 @@ void TestAccessibility::choicesReadAsRadioButtons()
     auto *hbh = m_window->findChild<QQuickItem *>("l_hbhChoice");
     auto *qp = m_window->findChild<QQuickItem *>("l_qpChoice");
     QVERIFY(hbh && qp);
-    ScreenReader reader;
     for (QQuickItem *choice : {hbh, qp}) {
         QCOMPARE(QAccessible::queryAccessibleInterface(choice)->role(), QAccessible::RadioButton);
         QVERIFY(stateOf(choice).checkable);
@@ -528,7 +519,6 @@ void TestAccessibility::wheelsStepAsSpinBoxes()
     QVERIFY(item);
     const int count = item->property("count").toInt();
     QVERIFY(count > 1);
-    ScreenReader reader;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
     QAccessibleActionInterface *actions = iface->actionInterface();
     QVERIFY(actions);
