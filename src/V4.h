@@ -67,6 +67,10 @@ public:
 
 signals:
     void quitRequested();
+    // The run's start sequence (translations, the saved member's sign-in and
+    // details) has ended and the first home screen is drawn from what it
+    // brought; signedIn says whether the member was signed in.
+    void startSequenceEnded(bool signedIn);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -125,6 +125,19 @@ int main(int argc, char *argv[])
             QGuiApplication::exit(1);
         });
     }
+    if (options.quitWhenStarted) {
+        // Quit with the first frame drawn after the start sequence has ended.
+        QObject::connect(&v4, &V4::startSequenceEnded, &app, [window](bool signedIn) {
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [signedIn] {
+                QTimer::singleShot(0, [signedIn] { QGuiApplication::exit(signedIn ? 0 : 1); });
+            });
+            window->update();
+        });
+        QTimer::singleShot(60000, &app, [] {
+            std::fprintf(stderr, "fairlink: the start sequence did not end\n");
+            QGuiApplication::exit(1);
+        });
+    }
     const int code = app.exec();
 #if !defined(__SANITIZE_ADDRESS__) && !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
     // Nothing is saved at quit: every change went to the database when it was

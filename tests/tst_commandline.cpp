@@ -35,6 +35,8 @@ void TestCommandLine::options_data()
     QTest::newRow("ipv6 loopback") << QStringList{"--server-base", "http://[::1]:9", "--self-test"} << 0 << "";
     QTest::newRow("https anywhere, phone at 240")
         << QStringList{"--server-base", "https://handicap.example", "--device", "480x800@240", "--self-test"} << 0 << "";
+    QTest::newRow("quit when started, nobody saved")
+        << QStringList{"--server-base", "http://127.0.0.1:9", "--quit-when-started"} << 1 << "";
     QTest::newRow("phone at 320") << QStringList{"--device", "640x960@320", "--self-test"} << 0 << "";
     QTest::newRow("NMEA log that is not there")
         << QStringList{"--nmea-log", "/nonexistent/track.nmea", "--self-test"} << 2
@@ -62,7 +64,7 @@ void TestCommandLine::options()
     const QString err = QString::fromLocal8Bit(app.readAllStandardError());
     QCOMPARE(app.exitCode(), exitCode);
     QVERIFY2(err.contains(stderrHas), qPrintable(err));
-    if (exitCode == 0)
+    if (exitCode != 2)
         QVERIFY(QFile::exists(data.filePath("Fairlink/Fairlink/MyDatabase.db")));
 }
 
@@ -79,7 +81,7 @@ void TestCommandLine::helpNeedsNoDisplay()
     QCOMPARE(app.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(app.readAllStandardOutput());
     for (const char *option : {"--server-base", "--device", "--self-test", "--offer-registration", "--canadian",
-                               "--nmea-log"})
+                               "--nmea-log", "--quit-when-started"})
         QVERIFY2(out.contains(option), option);
 }
 

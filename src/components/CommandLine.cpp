@@ -56,6 +56,12 @@ const std::vector<Entry> &entries()
         {QCommandLineOption(QStringLiteral("self-test"),
                             QStringLiteral("Start the app, draw the first screen, then quit with status 0.")),
          [](const QString &, CommandLine::Options &o) { o.selfTest = true; return QString(); }},
+        {QCommandLineOption(QStringLiteral("quit-when-started"),
+                            QStringLiteral("Benchmarks: run the start sequence (translations, the saved "
+                                           "member's sign-in and details), quit once the home screen "
+                                           "drawn from it is on screen: status 0 with the member signed "
+                                           "in, 1 without.")),
+         [](const QString &, CommandLine::Options &o) { o.quitWhenStarted = true; return QString(); }},
         {QCommandLineOption(QStringLiteral("offer-registration"),
                             QStringLiteral("Development: behave as a build outside an association, which "
                                            "offers registration (the build itself stays an association "

@@ -16,6 +16,7 @@ public:
         QString serverBase; // empty: the build's own server
         Device::Profile profile = Device::defaultProfile();
         bool selfTest = false;
+        bool quitWhenStarted = false; // benchmarks: quit once the start sequence has ended
         bool offerRegistration = false; // development: a build outside an association
         bool canadian = false;          // development: a Canadian association build
         QString nmeaLog;                // development: a recorded NMEA log as the position (absolute path)

@@ -46,6 +46,7 @@ void Default::OnPageInit()
     if (DataObj.getUtilityType(SettingKeys::IsFirstPageLoaded) != QLatin1String("1")) {
         DataObj.setUtilityType(SettingKeys::IsFirstPageLoaded, QStringLiteral("1"));
         m_startSequencePending = true;
+        m_runsStartSequence = true;
         DataObj.fetchResourceStrings(app()->server(), this, [this] { init_callback1(); });
     } else {
         updateView();
@@ -108,6 +109,10 @@ void Default::updateView()
 
     GolfFunctions::HideObject(busySpin());
     GolfFunctions::ShowObject(&m_MainBody);
+    if (m_runsStartSequence) {
+        m_runsStartSequence = false;
+        emit app()->startSequenceEnded(IndObj.isAuth);
+    }
 }
 
 void Default::applyHandicapType(const QString &type)

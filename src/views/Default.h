@@ -91,6 +91,7 @@ private:
     Individual IndObj;
     bool m_isTutorialOn = false;
     bool m_startSequencePending = false; // waiting for this run's translations
+    bool m_runsStartSequence = false;    // this screen runs the run's start sequence
     QString DefaultCourseID;
     QString DefaultCourseName;
 };

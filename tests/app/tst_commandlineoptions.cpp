@@ -28,7 +28,8 @@ void TestCommandLineOptions::parse_data()
     QTest::addColumn<QString>("textHas");
     QTest::addColumn<QString>("serverBase");
     QTest::addColumn<QString>("profile"); // WIDTHxHEIGHT@DENSITY of the run
-    QTest::addColumn<QString>("switches"); // s: self-test, r: offer registration, c: Canadian
+    QTest::addColumn<QString>("switches"); // s: self-test, r: offer registration, c: Canadian,
+                                           // q: quit when started
 
     const auto run = CommandLine::Action::Run;
     const auto text = CommandLine::Action::ShowText;
@@ -44,6 +45,8 @@ void TestCommandLineOptions::parse_data()
     QTest::newRow("ipv6 loopback") << QStringList{"--server-base", "http://[::1]:9"} << run << 0 << ""
                                    << "http://[::1]:9" << base << "";
     QTest::newRow("Canadian alone") << QStringList{"--canadian"} << run << 0 << "" << "" << base << "c";
+    QTest::newRow("quit when started") << QStringList{"--quit-when-started"} << run << 0 << "" << "" << base
+                                       << "q";
     QTest::newRow("help") << QStringList{"--help"} << text << 0 << "--offer-registration" << "" << base << "";
     QTest::newRow("short help") << QStringList{"-h"} << text << 0 << "--server-base <URL>" << "" << base << "";
     QTest::newRow("help-all") << QStringList{"--help-all"} << text << 0 << "--canadian" << "" << base << "";
@@ -96,6 +99,7 @@ void TestCommandLineOptions::parse()
     QCOMPARE(o.selfTest, switches.contains('s'));
     QCOMPARE(o.offerRegistration, switches.contains('r'));
     QCOMPARE(o.canadian, switches.contains('c'));
+    QCOMPARE(o.quitWhenStarted, switches.contains('q'));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLineOptions)
