@@ -19,8 +19,10 @@ namespace {
 // keeps what it read earlier hears of it. A button does what a tap does
 // when the screen reader presses it (Qt Quick's own press does nothing for
 // a button, and its toggle sets a switch's look without telling the view).
-// A tumbler reads as the spin box it is and steps with increase and decrease
-// (Qt Quick gives it no role and ignores the one a view declares).
+// A tumbler reads as the spin box it is and steps with increase and decrease,
+// and a label the member can press reads as a link (Qt Quick gives a
+// tumbler no role, reads every label as plain text, and ignores the role a
+// view declares on either).
 class StatefulQuickItem : public QAccessibleQuickItem
 {
 public:
@@ -53,6 +55,8 @@ public:
         const QAccessible::Role role = QAccessibleQuickItem::role();
         if (isTumbler() && (role == QAccessible::Client || role == QAccessible::NoRole))
             return QAccessible::SpinBox;
+        if (role == QAccessible::StaticText && item()->inherits("QQuickLabel") && pressable())
+            return QAccessible::Link;
         return role;
     }
 
@@ -94,6 +98,15 @@ public:
 private:
     bool isButton() const { return item() && item()->inherits("QQuickAbstractButton"); }
     bool isTumbler() const { return item() && item()->inherits("QQuickTumbler"); }
+
+    // The view answers a screen reader's press on it.
+    bool pressable() const
+    {
+        QStringList actions;
+        if (QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item()))
+            attached->availableActions(&actions);
+        return actions.contains(QAccessibleActionInterface::pressAction());
+    }
 
     // One entry on, as a flick of one row does; the ends stay the ends
     // unless the wheel wraps.

@@ -129,6 +129,7 @@ Item {
                 Layout.bottomMargin: 4
                 Accessible.role: Accessible.Link
                 Accessible.name: text
+                Accessible.onPressAction: view.screen.click_PoweredBy()
                 TapHandler { onTapped: view.screen.click_PoweredBy() }
             }
         }

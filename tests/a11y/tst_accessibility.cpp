@@ -13,6 +13,7 @@
 #include "V4.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -96,6 +97,8 @@ private slots:
     void choicesReadAsRadioButtons();
     void wheelsStepAsSpinBoxes_data();
     void wheelsStepAsSpinBoxes();
+    void linksOpenFromTheScreenReader_data();
+    void linksOpenFromTheScreenReader();
 
 private:
     QList<Node> showScreen(const QString &screen, const QString &language = "en");
@@ -536,6 +539,59 @@ void TestAccessibility::wheelsStepAsSpinBoxes()
                          : QAccessibleActionInterface::increaseAction());
     QCOMPARE(item->property("currentIndex").toInt(), start);
     QCOMPARE(iface->text(QAccessible::Description), shown);
+}
+
+namespace {
+
+// Where the app sent the member's browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser() { QDesktopServices::setUrlHandler("https", this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("https"); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+void TestAccessibility::linksOpenFromTheScreenReader_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("opens"); // a screen, or "web" for the association's web site
+    QTest::newRow("home: powered by") << "Default" << "l_poweredby" << "web";
+    QTest::newRow("settings: the member's name") << "Settings" << "l_myname" << "Login";
+}
+
+// A link a finger taps opens the same from a screen reader's press.
+void TestAccessibility::linksOpenFromTheScreenReader()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, link);
+    QFETCH(QString, opens);
+    const QList<Node> nodes = showScreen(screen);
+    const Node *node = findNode(nodes, link);
+    QVERIFY(node);
+    QVERIFY(!node->state.invisible);
+    QCOMPARE(node->role, QAccessible::Link);
+    Browser browser;
+    auto *item = m_window->findChild<QQuickItem *>(link);
+    QVERIFY(item);
+    QAccessibleActionInterface *actions = actionsOf(item);
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    if (opens == QLatin1String("web")) {
+        QCOMPARE(browser.opened.size(), 1);
+    } else {
+        QVERIFY(browser.opened.isEmpty());
+        QVERIFY(m_env->app().stack()->current());
+        QCOMPARE(m_env->app().stack()->current()->name(), opens);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

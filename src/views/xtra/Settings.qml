@@ -43,6 +43,7 @@ Item {
                         Layout.fillWidth: true
                         Accessible.role: Accessible.Link
                         Accessible.name: text
+                        Accessible.onPressAction: view.screen.click_Login()
                         TapHandler { onTapped: view.screen.click_Login() }
                     }
                     ControlButton {
