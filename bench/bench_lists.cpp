@@ -41,6 +41,8 @@
 #include <QSet>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QMutex>
+#include <QThread>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
@@ -365,6 +367,50 @@ long peakKiB()
     return -1;
 }
 
+// Answers the scores request with the answer it is given, from its own thread.
+class ScoreServer
+{
+public:
+    ScoreServer() { m_context.moveToThread(&m_thread); }
+    ~ScoreServer()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // The server's address.
+    QString start()
+    {
+        m_thread.start();
+        quint16 port = 0;
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, &port] {
+                m_server = new QHttpServer;
+                m_server->route(ScoresPath, [this] {
+                    QMutexLocker lock(&m_mutex);
+                    return QHttpServerResponse(QByteArrayLiteral("application/json"), m_answer);
+                });
+                port = m_server->listen(QHostAddress::LocalHost);
+            },
+            Qt::BlockingQueuedConnection);
+        return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    }
+    void setAnswer(const QByteArray &answer)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_answer = answer;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    QHttpServer *m_server = nullptr;
+    QMutex m_mutex;
+    QByteArray m_answer;
+};
+
 // The two sides ------------------------------------------------------------------------------
 
 // The app: its main window over the application object, the list's screen
@@ -581,14 +627,11 @@ int main(int argc, char *argv[])
     const int runs = std::max(1, parser.value(runsOption).toInt());
     const double step = std::max(1.0, parser.value(stepOption).toDouble());
 
-    // The server the scoring history asks for its scores.
-    QByteArray scoreBytes;
-    QHttpServer server;
-    server.route(ScoresPath, [&scoreBytes] {
-        return QHttpServerResponse(QByteArrayLiteral("application/json"), scoreBytes);
-    });
-    const quint16 port = server.listen(QHostAddress::LocalHost);
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    // The server the scoring history asks for its scores, on a thread of its
+    // own as a real server is a machine of its own: its writing of the answer
+    // does not hold up the window.
+    ScoreServer server;
+    const QString base = server.start();
 
     AppSide app(base);
     QNetworkAccessManager network;
@@ -600,7 +643,7 @@ int main(int argc, char *argv[])
         const QByteArray bytes = kind == QLatin1String("courses") ? courseAnswer(rows)
                                  : kind == QLatin1String("golfers") ? golferAnswer(rows)
                                                                     : scoreAnswer(rows);
-        scoreBytes = kind == QLatin1String("scores") ? bytes : QByteArray();
+        server.setAnswer(kind == QLatin1String("scores") ? bytes : QByteArray());
 
         if (parser.isSet(memoryOption)) {
             app.show(kind, bytes, rows);

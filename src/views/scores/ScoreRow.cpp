@@ -55,7 +55,7 @@ QVariant ScoreRow::data(int role) const
     case OOSRole:
         return OOS;
     case SpokenRole:
-        return spoken;
+        return spoken();
     case DateCaptionRole:
     case ScoreCaptionRole:
     case DifferentialCaptionRole:
@@ -64,4 +64,21 @@ QVariant ScoreRow::data(int role) const
     default:
         return {};
     }
+}
+
+QString ScoreRow::spoken() const
+{
+    QStringList parts{UseDate};
+    if (!score.ScoreCourseName.isEmpty())
+        parts << score.ScoreCourseName;
+    parts << spokenWords.value(ScoreWord) + QLatin1Char(' ') + score.ScoreGrossScore
+          << spokenWords.value(DifferentialWord) + QLatin1Char(' ') + score.ScoreDifferential
+          << spokenWords.value(HolesWord) + QLatin1Char(' ') + score.ScoreHolesPlayed;
+    if (!EditedTag.isEmpty())
+        parts << spokenWords.value(EditedWord);
+    if (!Calc.isEmpty())
+        parts << spokenWords.value(CalcWord);
+    if (!OOS.isEmpty())
+        parts << spokenWords.value(OOSWord);
+    return parts.join(QStringLiteral(", "));
 }

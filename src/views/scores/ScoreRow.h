@@ -16,8 +16,15 @@ struct ScoreRow {
     QString OOS;       // "redf" when the score does not count for the handicap
     QString Calc;      // "*" when the score is used in the current calculation
     QString UseDate;   // the date the row shows
-    QString spoken;    // the row as a screen reader reads it
     QStringList captions; // the row's fixed texts: date, score, differential, holes
+    // The words a screen reader's text for the row is made of, in the member's
+    // language, in the order of SpokenWord; the same list for every row.
+    QStringList spokenWords;
+    enum SpokenWord { ScoreWord, DifferentialWord, HolesWord, EditedWord, CalcWord, OOSWord };
+
+    // The row as a screen reader reads it: made when a row is shown, not for
+    // every row of a long history.
+    QString spoken() const;
 
     enum Role {
         UseDateRole = Qt::UserRole + 1,

@@ -70,12 +70,12 @@ void ScoringHistory::historyAnswer(const QString &answer)
     const Labels tr(dao);
     const QStringList captions{tr(QStringLiteral("Date")), tr(QStringLiteral("Score")),
                                tr(QStringLiteral("Diff")), tr(QStringLiteral("Holes"))};
-    const QString scoreWord = tr(QStringLiteral("score"));
-    const QString differentialWord = tr(QStringLiteral("differential"));
-    const QString holesWord = tr(QStringLiteral("holes played"));
-    const QString editedWord = tr(QStringLiteral("edited"));
-    const QString calcWord = tr(QStringLiteral("used in the handicap calculation"));
-    const QString oosWord = tr(QStringLiteral("does not count for the handicap"));
+    const QStringList spokenWords{tr(QStringLiteral("score")),
+                                  tr(QStringLiteral("differential")),
+                                  tr(QStringLiteral("holes played")),
+                                  tr(QStringLiteral("edited")),
+                                  tr(QStringLiteral("used in the handicap calculation")),
+                                  tr(QStringLiteral("does not count for the handicap"))};
 
     QList<ScoreRow> rows;
     const QJsonArray scores = JsonFields::list(*json, QStringLiteral("Scores"));
@@ -87,20 +87,8 @@ void ScoringHistory::historyAnswer(const QString &answer)
             ScoreRow::make(*ScoreSummary::fromJson(value.toObject()), m_subject.general == 1);
         if (!row)
             continue;
-        QStringList spoken{row->UseDate};
-        if (!row->score.ScoreCourseName.isEmpty())
-            spoken << row->score.ScoreCourseName;
-        spoken << scoreWord + QLatin1Char(' ') + row->score.ScoreGrossScore
-               << differentialWord + QLatin1Char(' ') + row->score.ScoreDifferential
-               << holesWord + QLatin1Char(' ') + row->score.ScoreHolesPlayed;
-        if (!row->EditedTag.isEmpty())
-            spoken << editedWord;
-        if (!row->Calc.isEmpty())
-            spoken << calcWord;
-        if (!row->OOS.isEmpty())
-            spoken << oosWord;
-        row->spoken = spoken.join(QStringLiteral(", "));
         row->captions = captions;
+        row->spokenWords = spokenWords;
         rows.append(std::move(*row));
     }
     if (!rows.isEmpty()) {
