@@ -681,6 +681,25 @@ int main(int argc, char *argv[])
                         " the rest to the drawn frame\n",
                         median(read), median(rowsRead), median(pushed));
 
+        // The same with an answer of one row: what showing the screen costs
+        // whatever the list's length, and what the rows cost above it.
+        const QByteArray one = kind == QLatin1String("courses") ? courseAnswer(1)
+                               : kind == QLatin1String("golfers") ? golferAnswer(1)
+                                                                  : scoreAnswer(1);
+        server.setAnswer(kind == QLatin1String("scores") ? one : QByteArray());
+        QList<double> appOne, bareOne;
+        for (int run = 0; run < runs; ++run) {
+            appOne.append(app.show(kind, one, 1));
+            app.back();
+            bareOne.append(bare.show(kind, one, 1, rowHeight));
+            bare.back();
+        }
+        server.setAnswer(kind == QLatin1String("scores") ? bytes : QByteArray());
+        const double a1 = median(appOne), b1 = median(bareOne);
+        std::printf("  one row: app %.1f ms, bare %.1f ms; so the %d rows cost the app %.1f ms more,"
+                    " the bare list %.1f ms more: %.2fx\n",
+                    a1, b1, rows, a - a1, b - b1, (a - a1) / (b - b1));
+
         if (!parser.isSet(noFlickOption)) {
             app.show(kind, bytes, rows);
             const FrameFigures af = flick(app.window(), app.list(kind), step);

@@ -13,14 +13,16 @@ bool isId(const QString &text)
     return text.trimmed().toLongLong(&ok) > 0 && ok;
 }
 
-const char *const kFields[] = {"CourseID", "CourseName", "FacilityID", "FacilityName",
-                               "CourseStatusTypeID", "IsMyHomeCourse", "City", "State", "Distance"};
+// The members the results and the details need; the answer's others (the
+// facility's name, the coordinates) are left unread, as a long list reads
+// every member it keeps of thousands of rows.
+const char *const kFields[] = {"CourseID", "CourseName", "FacilityID", "CourseStatusTypeID",
+                               "IsMyHomeCourse", "City", "State", "Distance"};
 
 QString *fieldOf(CourseRow &row, int index)
 {
-    QString *fields[] = {&row.CourseID, &row.CourseName, &row.FacilityID, &row.FacilityName,
-                         &row.CourseStatusTypeID, &row.IsMyHomeCourse, &row.City, &row.State,
-                         &row.Distance};
+    QString *fields[] = {&row.CourseID, &row.CourseName, &row.FacilityID, &row.CourseStatusTypeID,
+                         &row.IsMyHomeCourse, &row.City, &row.State, &row.Distance};
     return fields[index];
 }
 

@@ -15,7 +15,6 @@ struct CourseRow {
     QString CourseID;
     QString CourseName;
     QString FacilityID;
-    QString FacilityName;
     QString CourseStatusTypeID; // "1": a course of the association
     QString IsMyHomeCourse;     // "True" marks the member's home course
     QString City;
