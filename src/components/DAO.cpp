@@ -283,7 +283,7 @@ void DAO::DefineDataStructure()
     });
     transact([](QSqlDatabase &db) {
         for (const auto &[name, value] : buildConfiguration())
-            step(db, [&db, &name, &value] { return writeSetting(db, name, value); });
+            step(db, [&db, &name = name, &value = value] { return writeSetting(db, name, value); });
         return true;
     });
 }
