@@ -52,7 +52,7 @@ ColumnLayout {
             anchors.centerIn: parent
             width: parent.width
             height: 48
-            color: "transparent"
+            color: Theme.transparent
             border.color: Theme.rule
             radius: Theme.buttonRadius
         }

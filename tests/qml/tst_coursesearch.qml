@@ -82,6 +82,37 @@ AppTestCase {
         verify(viewItem("NameContainer").visible)
     }
 
+    // A position search's rows carry the distance, its unit in the member's
+    // language; a long name is shown whole.
+    function test_rowsShowDistanceAndWholeName_data() {
+        return [
+            { tag: "English", language: "en", distance: "2.5", shown: "2.5 mi" },
+            { tag: "French from the table", language: "fr", distance: "2.5", shown: "2.5 milles" },
+            { tag: "no distance", language: "fr", distance: "", shown: "" },
+        ]
+    }
+
+    function test_rowsShowDistanceAndWholeName(data) {
+        openApp({ IsFirstPageLoaded: "1", DefaultLanguage: data.language })
+        harness.setTranslation("mi", "milles")
+        startApp()
+        var name = "Club de golf de l'Érablière du Lac-Saint-Jean - Parcours des Pionniers"
+        app().stack.push("CourseResults", [{ CourseID: "3101", FacilityID: "301", CourseName: name,
+                                             City: "Trois-Rivières", State: "QC", Distance: data.distance }])
+        waitForView("CourseResultsView")
+        var row = viewItem("courselist_1")
+        waitForRendering(row)
+        var distance = findChild(row, "Distance")
+        compare(distance.visible, data.shown !== "")
+        compare(distance.text, data.shown)
+        compare(row.Accessible.name, name + ", Trois-Rivières, QC" + (data.shown !== "" ? ", " + data.shown : ""))
+        var courseName = findChild(row, "CourseName")
+        compare(courseName.text, name)
+        verify(!courseName.truncated, "the whole name is shown")
+        verify(courseName.lineCount > 1, "a long name wraps")
+        verify(courseName.width + distance.width <= row.width, "name and distance side by side")
+    }
+
     function test_longListScrollsInsideTheScreen() {
         openSearch(courses(40))
         app().stack.current.searchKeyword(1)

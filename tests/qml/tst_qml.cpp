@@ -113,6 +113,12 @@ public:
 
     Q_INVOKABLE QString setting(const QString &name) const { return DAO().getUtilityType(name); }
 
+    // A pair of the translation table, as the server's refresh stores it.
+    Q_INVOKABLE void setTranslation(const QString &english, const QString &french)
+    {
+        DAO().setLanguageString(english, french);
+    }
+
     // A member saved on the device, with a token from a sign-in earlier in
     // this run when one is given.
     Q_INVOKABLE void saveMember(int id, const QString &user, const QString &password,

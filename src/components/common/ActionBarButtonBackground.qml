@@ -9,6 +9,6 @@ Rectangle {
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
     radius: Theme.actionBarButtonRadius
-    color: pressed ? Theme.actionBarPressed : "transparent"
+    color: pressed ? Theme.actionBarPressed : Theme.transparent
     border.color: Theme.actionBarButtonEdge
 }

@@ -36,7 +36,7 @@ ItemDelegate {
         }
     }
     background: Rectangle {
-        color: entry.down ? Theme.entryPressed : "transparent"
+        color: entry.down ? Theme.entryPressed : Theme.transparent
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width

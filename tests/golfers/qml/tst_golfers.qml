@@ -87,6 +87,42 @@ AppTestCase {
         compare(harness.requests(searchPath).length, 1)
     }
 
+    // The search box's placeholder is longer than the phone is wide in both
+    // languages: it wraps inside the box, which grows to hold it, and gives
+    // way to what the member types.
+    function test_longPlaceholderShownWhole_data() {
+        return [
+            { tag: "English", language: "en", placeholder: "Search by Name or Handicap Number" },
+            { tag: "French", language: "fr", placeholder: "Recherche par nom ou numéro de handicap" },
+        ]
+    }
+
+    function test_longPlaceholderShownWhole(data) {
+        openApp({ DefaultLanguage: data.language, IsFirstPageLoaded: "1" })
+        harness.setTranslation("Search by Name or Handicap Number", "Recherche par nom ou numéro de handicap")
+        scriptGolfers(1)
+        startApp()
+        app().stack.push("GolferMain", 0)
+        waitForView("GolferMainView")
+        var field = viewItem("SearchString")
+        var shown = viewItem("SearchString_placeholder")
+        waitForRendering(field)
+        compare(field.text, data.placeholder)
+        verify(shown.visible)
+        compare(shown.text, data.placeholder)
+        verify(shown.lineCount > 1, "the placeholder wraps")
+        verify(!shown.truncated)
+        verify(shown.width <= field.width, "within the box")
+        verify(field.height >= shown.height, "the box holds it")
+        compare(field.Accessible.name, data.placeholder)
+
+        tap(field)
+        verify(!shown.visible, "the placeholder gives way")
+        typeText("Tremblay")
+        compare(field.text, "Tremblay")
+        verify(!shown.visible, "a typed text is the field's own")
+    }
+
     function test_listComesBackWhereItWasLeft() {
         openSearch(60)
         tap(viewItem("b_search"))
