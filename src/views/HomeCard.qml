@@ -20,16 +20,25 @@ Box {
     CardRow { caption: part.screen.l_networkid; value: part.screen.NetworkID }
     CardRow { caption: part.screen.l_clubname; value: part.screen.ClubName }
     CardRow { group: part.screen.g_Association; caption: part.screen.l_association; value: part.screen.Association }
-    RowLayout {
+    // Anchored rather than laid out: a row layout keeps the height a wrapping
+    // caption had before it got its width, and draws the row over the ones
+    // below it.
+    Item {
         Layout.fillWidth: true
+        implicitHeight: Math.max(handicapType.implicitHeight, handicapIndex.implicitHeight)
         ControlLabel {
+            id: handicapType
             control: part.screen.l_handicaptype
-            verticalAlignment: Text.AlignVCenter
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
+            anchors.left: parent.left
+            anchors.right: handicapIndex.left
+            anchors.rightMargin: Theme.rowSpacing
+            anchors.verticalCenter: parent.verticalCenter
         }
         ControlButton {
+            id: handicapIndex
             control: part.screen.CHIndex
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             Accessible.name: part.screen.l_handicaptype.text + " " + part.screen.CHIndex.text
             onClicked: part.screen.click_ViewScores(1)
         }
