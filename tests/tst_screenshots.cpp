@@ -303,6 +303,22 @@ static bool inTumbler(const QQuickItem *item)
     return false;
 }
 
+// Where a text's lines are drawn inside its item, by its alignment.
+static QRectF paintedRect(const QQuickItem *text)
+{
+    const double left = text->property("leftPadding").toDouble();
+    const double top = text->property("topPadding").toDouble();
+    const double w = text->width() - left - text->property("rightPadding").toDouble();
+    const double h = text->height() - top - text->property("bottomPadding").toDouble();
+    const double cw = text->property("contentWidth").toDouble();
+    const double ch = text->property("contentHeight").toDouble();
+    const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text->property("verticalAlignment").toInt();
+    const double x = horizontal & Qt::AlignRight ? w - cw : horizontal & Qt::AlignHCenter ? (w - cw) / 2 : 0;
+    const double y = vertical & Qt::AlignBottom ? h - ch : vertical & Qt::AlignVCenter ? (h - ch) / 2 : 0;
+    return QRectF(left + x, top + y, cw, ch);
+}
+
 // A screen taller than the phone is also shown scrolled to its end, where its
 // last rows and buttons are.
 void TestScreenshots::saveScrolledToEnd(const QString &language)
@@ -350,6 +366,31 @@ QStringList TestScreenshots::cutTexts() const
             walk(child);
     };
     walk(m_window->contentItem());
+
+    // Texts of the screen drawn over each other: a row laid out over the next.
+    QList<QPair<QRectF, QString>> shown;
+    std::function<void(QQuickItem *, QRectF)> place = [&](QQuickItem *item, QRectF clip) {
+        if (!item->isVisible() || item->opacity() == 0 || inTumbler(item))
+            return;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->clip())
+            clip = clip.intersected(box);
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            const QRectF seen = item->mapRectToScene(paintedRect(item)).intersected(clip);
+            if (seen.width() > 1 && seen.height() > 1)
+                shown.append({seen.adjusted(1, 1, -1, -1), item->property("text").toString()});
+        }
+        for (QQuickItem *child : item->childItems())
+            place(child, clip);
+    };
+    if (QQuickItem *view = m_window->findChild<QQuickItem *>("ScreenStackView"))
+        place(view, view->mapRectToScene(QRectF(0, 0, view->width(), view->height())));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (shown[i].first.intersects(shown[j].first))
+                cut << QString("\"%1\" drawn over \"%2\"").arg(shown[i].second, shown[j].second);
+        }
+    }
     return cut;
 }
 
