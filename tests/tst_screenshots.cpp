@@ -36,6 +36,7 @@ private:
     bool show(const QString &state, const QString &screen, const QString &language);
     void save(const QString &variant);
     QStringList cutTexts() const;
+    void settle(const QString &shot);
     void writeIndex();
 
     std::unique_ptr<TestServer> m_server;
@@ -227,26 +228,23 @@ void TestScreenshots::screens()
             QSKIP("screen not built yet");
         Screen *shown = m_env->app().stack()->current();
         QVERIFY(QTest::qWaitFor([shown] { return !shown->busySpin()->visible(); }, 5000));
+        settle(language);
         save(language);
-        const QStringList cut = cutTexts();
-        QVERIFY2(cut.isEmpty(), qPrintable(language + ": " + cut.join("; ")));
 
         V4 &app = m_env->app();
         GolfFunctions::ShowAlert(app.stack()->current(),
                                  "There is no data connection. Please check the network settings "
                                  "of your device and try again.");
-        QTest::qWait(50);
+        settle(language + " alert");
         save(language + "-alert");
-        QVERIFY2(cutTexts().isEmpty(), qPrintable(language + " alert: " + cutTexts().join("; ")));
         app.alerts()->closeAll();
 
         if (!app.stack()->current()->viewMenu().isEmpty()) {
             QObject *menu = m_window->findChild<QObject *>("ViewMenu");
             QVERIFY(menu);
             QVERIFY(QMetaObject::invokeMethod(menu, "open"));
-            QTest::qWait(50);
+            settle(language + " menu");
             save(language + "-menu");
-            QVERIFY2(cutTexts().isEmpty(), qPrintable(language + " menu: " + cutTexts().join("; ")));
             QVERIFY(QMetaObject::invokeMethod(menu, "close"));
             QTest::qWait(50);
         }
@@ -303,6 +301,16 @@ static bool inTumbler(const QQuickItem *item)
     return false;
 }
 
+// The screen once its lists and layouts have caught up, as the member sees
+// it a moment after it opens: fails when a text is still cut short then.
+void TestScreenshots::settle(const QString &shot)
+{
+    QTest::qWait(50);
+    QStringList cut;
+    const bool whole = QTest::qWaitFor([&] { cut = cutTexts(); return cut.isEmpty(); }, 2000);
+    QVERIFY2(whole, qPrintable(shot + ": " + cut.join("; ")));
+}
+
 // Where a text's lines are drawn inside its item, by its alignment.
 static QRectF paintedRect(const QQuickItem *text)
 {
@@ -337,9 +345,8 @@ void TestScreenshots::saveScrolledToEnd(const QString &language)
         return;
     longest->setProperty("contentY", longest->property("originY").toDouble()
                                          + longest->property("contentHeight").toDouble() - longest->height());
-    QTest::qWait(50);
+    settle(language + " at the end");
     save(language + "-end");
-    QVERIFY2(cutTexts().isEmpty(), qPrintable(language + " at the end: " + cutTexts().join("; ")));
 }
 
 // Every text shown that a member cannot read whole: elided, or wider than

@@ -100,7 +100,10 @@ AppTestCase {
         app().stack.push("CourseResults", [{ CourseID: "3101", FacilityID: "301", CourseName: name,
                                              City: "Trois-Rivières", State: "QC", Distance: data.distance }])
         waitForView("CourseResultsView")
-        var row = viewItem("courselist_1")
+        var row = null
+        // The rows are drawn with the next frames.
+        tryVerify(function() { row = findChild(currentView(), "courselist_1"); return row !== null }, 3000,
+                  "the row is drawn")
         waitForRendering(row)
         var distance = findChild(row, "Distance")
         compare(distance.visible, data.shown !== "")
