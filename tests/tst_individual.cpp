@@ -59,6 +59,7 @@ private slots:
     void fetchAuthUserWithNothingSaved();
     void savedPasswordComesFromKeystore_data();
     void savedPasswordComesFromKeystore();
+    void savedPasswordIsReadWhenAskedFor();
     void goneSessionStillStoresButDoesNotCallBack_data();
     void goneSessionStillStoresButDoesNotCallBack();
 
@@ -406,10 +407,10 @@ void TestIndividual::savedLoginWithoutPasswordIsNotSent()
     Individual *session = newSession();
     session->fetchAuthUser();
     QCOMPARE(session->UserName, QString("old@example.com"));
-    QCOMPARE(session->Password, QString());
+    QCOMPARE(session->savedPassword(), QString());
 
     int callbacks = 0;
-    session->Authorize(session->UserName, session->Password, [&] { ++callbacks; });
+    session->Authorize(session->UserName, session->savedPassword(), [&] { ++callbacks; });
     QCOMPARE(callbacks, 0); // like any failed sign-in, after the call returned
     QTRY_COMPARE(callbacks, 1);
     waitUntilIdle(session);
@@ -643,7 +644,7 @@ void TestIndividual::freshSessionLoadsWhatSignInStored()
     other->fetchAuthUser();
     QCOMPARE(other->IndividualID, 4711);
     QCOMPARE(other->UserName, QString("ann@example.com"));
-    QCOMPARE(other->Password, QString("p&w \"ü\""));
+    QCOMPARE(other->savedPassword(), QString("p&w \"ü\""));
     QVERIFY(other->AuthToken.isEmpty());
     other->fetchAuthToken();
     QCOMPARE(other->AuthToken, QString("tok-123"));
@@ -713,8 +714,25 @@ void TestIndividual::savedPasswordComesFromKeystore()
     session->fetchAuthUser();
     QCOMPARE(session->IndividualID, 7);
     QCOMPARE(session->UserName, QString("ann"));
+    QCOMPARE(session->savedPassword(), expected);
     QCOMPARE(session->Password, expected);
     QVERIFY(session->AuthMsg.isEmpty());
+}
+
+void TestIndividual::savedPasswordIsReadWhenAskedFor()
+{
+    // A screen that reads the saved login for the member's id leaves the
+    // keystore alone: the password is read when a sign-in needs it, once.
+    QVERIFY(DbFile::exec(m_env->databaseFile(),
+                         "INSERT INTO AuthUser (IndividualID, UserName, Password) VALUES (7, 'ann', '')"));
+    QVERIFY(SecureStore::write(DAO::SavedPasswordKey, "at set-up"));
+    Individual *session = newSession();
+    session->fetchAuthUser();
+    QVERIFY(session->Password.isEmpty());
+    QVERIFY(SecureStore::write(DAO::SavedPasswordKey, "when signing in"));
+    QCOMPARE(session->savedPassword(), QString("when signing in"));
+    QVERIFY(SecureStore::remove(DAO::SavedPasswordKey));
+    QCOMPARE(session->savedPassword(), QString("when signing in"));
 }
 
 void TestIndividual::goneSessionStillStoresButDoesNotCallBack_data()

@@ -50,9 +50,19 @@ void Individual::fetchAuthUser()
     } else {
         IndividualID = row.value(QStringLiteral("IndividualID")).toInt();
         UserName = row.value(QStringLiteral("UserName")).toString();
-        Password = DataObj.readSavedPassword(row);
+        Password.clear();
+        m_savedLogin = row;
     }
     emit changed();
+}
+
+QString Individual::savedPassword()
+{
+    if (!m_savedLogin.isEmpty()) {
+        Password = DataObj.readSavedPassword(m_savedLogin);
+        m_savedLogin.clear();
+    }
+    return Password;
 }
 
 void Individual::fetchAuthToken()
@@ -146,6 +156,7 @@ void Individual::signedInOrNot(const MemberSession::SignInAnswer &answer, const 
         AuthToken = answer.AuthToken;
         UserName = user;
         Password = password;
+        m_savedLogin.clear();
         emit changed();
         return;
     case Result::Refused:

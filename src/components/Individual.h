@@ -51,9 +51,16 @@ public:
     // Speaks through the given session.
     Individual(MemberSession &session, QObject *parent);
 
-    // The saved login into IndividualID, UserName and Password; with none saved
-    // the fields stay and AuthMsg says so.
+    // The saved login into IndividualID and UserName; with none saved the
+    // fields stay and AuthMsg says so. The password stays in protected storage
+    // until savedPassword() asks for it: reading it may load the keystore's
+    // libraries and wait for the platform's service, which a screen that only
+    // needs the member's id should not pay for.
     void fetchAuthUser();
+    // The saved login's password, read from protected storage the first time
+    // it is asked for after fetchAuthUser (into Password); empty when none is
+    // on this device.
+    QString savedPassword();
     // The stored token of IndividualID into AuthToken, when there is one.
     void fetchAuthToken();
     // The member record and handicap card of that id; a missing row leaves its
@@ -121,5 +128,6 @@ private:
 
     MemberSession &m_session;
     DAO DataObj;
+    QVariantMap m_savedLogin; // the AuthUser row whose password is not read yet
     bool m_callbacksDropped = false;
 };

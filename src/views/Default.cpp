@@ -58,7 +58,7 @@ void Default::init_callback1()
     // From here on the sign-in finishes on its own, even if this screen goes.
     m_startSequencePending = false;
     if (IndObj.IndividualID != 0)
-        IndObj.Authorize(IndObj.UserName, IndObj.Password, [this] { updateView(); });
+        IndObj.Authorize(IndObj.UserName, IndObj.savedPassword(), [this] { updateView(); });
     else
         updateView();
 }

@@ -77,7 +77,7 @@ void PostingForm::openForm(const QString &defaultScorePostType)
         if (IndObj.AuthToken.isEmpty()) {
             // A round sent now would carry no token: Post waits for the sign-in.
             m_openingSignIn = true;
-            IndObj.Authorize(IndObj.UserName, IndObj.Password, [this] {
+            IndObj.Authorize(IndObj.UserName, IndObj.savedPassword(), [this] {
                 m_openingSignIn = false;
                 updatePost();
             });
@@ -138,7 +138,7 @@ void PostingForm::Step5()
     }
     // The sign-in on opening brought no token: sign in again, then post.
     setState(State::SigningIn);
-    IndObj.Authorize(IndObj.UserName, IndObj.Password, [this] {
+    IndObj.Authorize(IndObj.UserName, IndObj.savedPassword(), [this] {
         if (!IndObj.AuthToken.isEmpty()) {
             setState(State::Posting);
             sendPost();
@@ -203,7 +203,7 @@ void PostingForm::fetchScoreDetails(int IndividualID, const QString &scoreID)
 {
     setState(State::FetchingScore);
     // Renews the token and refreshes the card; nothing waits for it.
-    IndObj.Authorize(IndObj.UserName, IndObj.Password);
+    IndObj.Authorize(IndObj.UserName, IndObj.savedPassword());
     ServerCall call = Endpoints::oneScore(QString::number(IndividualID), scoreID);
     call.timeoutSeconds = requestTimeoutSeconds();
     JSONRequest.send(

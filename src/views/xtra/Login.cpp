@@ -35,8 +35,9 @@ void Login::updateView()
         m_i_UserName.setText(IndObj.UserName);
         // A saved login whose password is not on this device leaves the
         // password field to the member.
-        if (!IndObj.Password.isEmpty())
-            m_i_Password.setText(IndObj.Password);
+        const QString password = IndObj.savedPassword();
+        if (!password.isEmpty())
+            m_i_Password.setText(password);
         m_individualID = QString::number(IndObj.IndividualID);
     } else {
         m_individualID = QStringLiteral("0");
