@@ -60,6 +60,47 @@ public:
         return role;
     }
 
+    using QAccessibleQuickItem::text;
+
+    // A wheel's value is the entry it shows, and its position in the list.
+    QString text(QAccessible::Text textType) const override
+    {
+        if (textType == QAccessible::Value && isTumbler()) {
+            if (auto *current = object()->property("currentItem").value<QQuickItem *>())
+                return current->property("text").toString();
+        }
+        return QAccessibleQuickItem::text(textType);
+    }
+
+    QVariant currentValue() const override
+    {
+        return isTumbler() ? object()->property("currentIndex") : QAccessibleQuickItem::currentValue();
+    }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (isTumbler())
+            turn(value.toInt() - object()->property("currentIndex").toInt());
+        else
+            QAccessibleQuickItem::setCurrentValue(value);
+    }
+
+    QVariant minimumValue() const override
+    {
+        return isTumbler() ? QVariant(0) : QAccessibleQuickItem::minimumValue();
+    }
+
+    QVariant maximumValue() const override
+    {
+        return isTumbler() ? QVariant(object()->property("count").toInt() - 1)
+                           : QAccessibleQuickItem::maximumValue();
+    }
+
+    QVariant minimumStepSize() const override
+    {
+        return isTumbler() ? QVariant(1) : QAccessibleQuickItem::minimumStepSize();
+    }
+
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleQuickItem::actionNames();

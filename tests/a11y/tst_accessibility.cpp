@@ -531,14 +531,29 @@ void TestAccessibility::wheelsStepAsSpinBoxes()
     const int start = item->property("currentIndex").toInt();
     const bool up = start == 0; // a posting's date may not go past today
     const QString shown = iface->text(QAccessible::Description);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(iface->text(QAccessible::Value), shown);
+    QAccessibleValueInterface *value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), start);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), count - 1);
     actions->doAction(up ? QAccessibleActionInterface::increaseAction()
                          : QAccessibleActionInterface::decreaseAction());
     QCOMPARE(item->property("currentIndex").toInt(), start + (up ? 1 : -1));
     QVERIFY(iface->text(QAccessible::Description) != shown);
+    QVERIFY(iface->text(QAccessible::Value) != shown);
     actions->doAction(up ? QAccessibleActionInterface::decreaseAction()
                          : QAccessibleActionInterface::increaseAction());
     QCOMPARE(item->property("currentIndex").toInt(), start);
     QCOMPARE(iface->text(QAccessible::Description), shown);
+    QCOMPARE(iface->text(QAccessible::Value), shown);
+
+    // A value set straight from the screen reader moves the wheel there.
+    value->setCurrentValue(up ? start + 1 : start - 1);
+    QCOMPARE(item->property("currentIndex").toInt(), up ? start + 1 : start - 1);
+    value->setCurrentValue(start);
+    QCOMPARE(item->property("currentIndex").toInt(), start);
 }
 
 namespace {
