@@ -26,10 +26,19 @@ Item {
             Box {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
-                RowLayout {
+                // The user name goes under its caption when the two do not fit
+                // side by side, rather than being broken in the middle.
+                GridLayout {
+                    id: userRow
+                    readonly property bool fitsBeside: !view.screen.l_myname.visible
+                                                       || userCaption.implicitWidth + columnSpacing
+                                                          + userName.implicitWidth <= width
                     Layout.fillWidth: true
-                    ControlLabel { control: view.screen.l_username }
+                    columns: fitsBeside ? 3 : 1
+                    rowSpacing: 0
+                    ControlLabel { id: userCaption; control: view.screen.l_username }
                     Label {
+                        id: userName
                         objectName: "l_myname"
                         visible: view.screen.l_myname.visible
                         text: view.screen.l_myname.text
@@ -37,6 +46,7 @@ Item {
                         color: Theme.blue
                         font.pixelSize: Theme.fontSize
                         font.underline: true
+                        // Only a name wider than the screen breaks.
                         wrapMode: Text.WrapAnywhere
                         verticalAlignment: Text.AlignVCenter
                         Layout.minimumHeight: Theme.touchTarget
