@@ -55,7 +55,7 @@ public:
         const QAccessible::Role role = QAccessibleQuickItem::role();
         if (isTumbler() && (role == QAccessible::Client || role == QAccessible::NoRole))
             return QAccessible::SpinBox;
-        if (role == QAccessible::StaticText && item()->inherits("QQuickLabel") && pressable())
+        if (role == QAccessible::StaticText && item() && item()->inherits("QQuickLabel") && pressable())
             return QAccessible::Link;
         return role;
     }
