@@ -15,7 +15,6 @@ Item {
         id: container
         objectName: "s_container"
         anchors.fill: parent
-        anchors.topMargin: 6
 
         // The result list's box, drawn around the list.
         ResultListBox {
@@ -32,12 +31,14 @@ Item {
             readonly property ResultList results: view.screen.ResultList
             property bool restored: false
 
+            // Inset as the other result lists are.
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 1
-            height: results.heightCap > 0 ? Math.min(contentHeight, results.heightCap, parent.height)
-                                          : parent.height
+            anchors.margins: Theme.boxPadding
+            height: results.heightCap > 0
+                    ? Math.min(contentHeight, results.heightCap, parent.height - 2 * Theme.boxPadding)
+                    : parent.height - 2 * Theme.boxPadding
             visible: results.visible
             clip: true
             // Rows scrolled away are reused for the rows scrolled in: a long
