@@ -30,6 +30,7 @@ private slots:
     void lookupsAfterRefresh();
     void refreshDroppedWithItsScreen();
     void refreshIsOneCommit();
+    void pairThatCannotBeStoredIsSkipped();
 
 private:
     ServerAccess access() { return ServerAccess{m_nam.get(), m_server->base(), "4217"}; }
@@ -222,6 +223,23 @@ void TestTranslations::refreshIsOneCommit()
     QTRY_VERIFY(done);
     QCOMPARE(DbFile::changeCounter(m_env->databaseFile()), before + 1);
     QCOMPARE(storedPairs(), expected);
+}
+
+// A pair the file refuses is left out alone, as it would be stored on its own.
+void TestTranslations::pairThatCannotBeStoredIsSkipped()
+{
+    QVERIFY(DbFile::exec(m_env->databaseFile(),
+                         "CREATE TRIGGER refuse BEFORE INSERT ON Language WHEN NEW.en = 'Home' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    DAO dao;
+    dao.setUtilityType("IsLanguageOn", "1");
+    m_server->script(kPath, TestServer::reply("{\"Results\":[{\"English\":\"Back\",\"French\":\"Retour\"},"
+                                              "{\"English\":\"Home\",\"French\":\"Accueil\"},"
+                                              "{\"English\":\"Keep\",\"French\":\"Conserver\"}]}"));
+    bool done = false;
+    dao.fetchResourceStrings(access(), m_screen.get(), [&] { done = true; });
+    QTRY_VERIFY(done);
+    QCOMPARE(storedPairs(), (Pairs{{"Keep", "Conserver"}, {"Back", "Retour"}}));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -439,11 +439,11 @@ void DAO::setLanguageString(const QString &en, const QString &fr)
 
 bool DAO::setLanguageStrings(const QList<QPair<QString, QString>> &pairs)
 {
+    // A pair that cannot be stored is skipped alone, as one stored on its own
+    // would be; the rest still go in.
     return transact([&pairs](QSqlDatabase &db) {
-        for (const auto &[en, fr] : pairs) {
-            if (!storeLanguagePair(db, en, fr))
-                return false;
-        }
+        for (const auto &pair : pairs)
+            step(db, [&db, &pair] { return storeLanguagePair(db, pair.first, pair.second); });
         return true;
     });
 }

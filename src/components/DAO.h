@@ -64,7 +64,8 @@ public:
     LabelTable getLabelTable();
     void setLanguageString(const QString &en, const QString &fr);
     // Every pair in one transaction, as setLanguageString would store them one
-    // after the other (a later duplicate wins); nothing is stored when one fails.
+    // after the other (a later duplicate wins, a pair that fails is skipped);
+    // false when the transaction could not be made or committed.
     bool setLanguageStrings(const QList<QPair<QString, QString>> &pairs);
     // Refreshes the translations from the server when the build has languages
     // on (IsLanguageOn "1"), then runs the callback, exactly once on every path.
