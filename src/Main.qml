@@ -104,6 +104,7 @@ ApplicationWindow {
                 onClicked: window.app.__NavigationHome_click()
             }
             FlatButton {
+                id: viewMenuButton
                 objectName: "ViewMenuButton"
                 visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
                 icon.source: Theme.icon(window.app.gearIcon, Theme.navigationIconSize, [16, 32, 48])
@@ -112,36 +113,23 @@ ApplicationWindow {
                 Layout.minimumWidth: Theme.touchTarget
                 onClicked: viewMenu.open()
 
-                // Its entries are made the first time it opens: most runs never open it.
-                Menu {
+                // The menu is made the first time it opens: most runs never open it.
+                Loader {
                     id: viewMenu
                     objectName: "ViewMenu"
-                    property bool entriesMade: false
-                    y: parent.height
-                    onAboutToShow: viewMenu.entriesMade = true
-                    Repeater {
-                        model: viewMenu.entriesMade && window.currentScreen ? window.currentScreen.viewMenu : []
-                        MenuItem {
-                            id: menuEntry
-                            required property var modelData
-                            objectName: modelData.name
-                            text: modelData.text
-                            Accessible.name: modelData.text
-                            contentItem: Label {
-                                text: menuEntry.text
-                                textFormat: Text.PlainText
-                                font: menuEntry.font
-                                leftPadding: 8
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            // The menu goes before the screen moves on: its entries
-                            // go with the screen that had them.
-                            onTriggered: {
-                                const name = modelData.name
-                                viewMenu.close()
-                                window.currentScreen.chooseMenu(name)
-                            }
+                    active: false
+
+                    function open() {
+                        if (!viewMenu.active) {
+                            viewMenu.active = true
+                            viewMenu.setSource(Qt.resolvedUrl("components/common/ViewMenu.qml"),
+                                               { "app": window.app, "parent": viewMenuButton })
                         }
+                        (viewMenu.item as Menu).open()
+                    }
+                    function close() {
+                        if (viewMenu.item)
+                            (viewMenu.item as Menu).close()
                     }
                 }
             }
