@@ -178,7 +178,11 @@ ApplicationWindow {
         delegate: Item {
             id: alertHolder
             required property MyPopUp popup
-            AlertPopup { alert: alertHolder.popup }
+            // The pop-up's file is read with the first alert: most runs show none.
+            Loader {
+                Component.onCompleted: setSource(Qt.resolvedUrl("components/AlertPopup.qml"),
+                                                 { "alert": alertHolder.popup })
+            }
         }
     }
 
