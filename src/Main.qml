@@ -34,9 +34,9 @@ ApplicationWindow {
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 2
-            anchors.rightMargin: 2
-            spacing: 4
+            anchors.leftMargin: Theme.actionBarPadding
+            anchors.rightMargin: Theme.actionBarPadding
+            spacing: Theme.actionBarSpacing
 
             // The navigation area: the screen's own back button, or the app's.
             FlatButton {

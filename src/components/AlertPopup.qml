@@ -43,7 +43,7 @@ Popup {
             radius: Theme.alertRadius
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 10
+                anchors.leftMargin: Theme.alertTitlePadding
                 Label {
                     text: popupItem.alert.DisplayTitle
                     textFormat: Text.PlainText
@@ -70,7 +70,7 @@ Popup {
             font.pixelSize: Theme.fontSize
             color: Theme.text
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.margins: Theme.alertMessageMargin
         }
         SkinButton {
             objectName: "AlertOK"
@@ -78,7 +78,7 @@ Popup {
             Accessible.name: "OK"
             implicitWidth: Math.max(2 * Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 10
+            Layout.bottomMargin: Theme.alertButtonMargin
             onClicked: popupItem.alert.close()
         }
     }

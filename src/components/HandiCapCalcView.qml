@@ -11,7 +11,7 @@ ColumnLayout {
     required property HandiCapCalc calc
 
     objectName: "HCComponent"
-    spacing: 8
+    spacing: Theme.calculatorSpacing
     Layout.fillWidth: true
 
     ControlLabel { control: component.calc.l_selectacourse; Layout.fillWidth: true }
@@ -25,8 +25,8 @@ ColumnLayout {
         visibleItemCount: 3
         visible: component.calc.SlopeSpinner.visible
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 120
-        Layout.preferredHeight: 3 * 48
+        Layout.preferredWidth: Theme.slopeSpinnerWidth
+        Layout.preferredHeight: 3 * Theme.touchTarget
         Accessible.role: Accessible.SpinBox
         Accessible.name: component.calc.l_selectacourse.text
         Accessible.description: component.calc.SlopeSpinner.text
@@ -51,7 +51,7 @@ ColumnLayout {
         Rectangle {
             anchors.centerIn: parent
             width: parent.width
-            height: 48
+            height: Theme.touchTarget
             color: Theme.transparent
             border.color: Theme.rule
             radius: Theme.buttonRadius
@@ -62,14 +62,14 @@ ColumnLayout {
         id: field
         control: component.calc.HandicapSpinner
         inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-        Layout.preferredHeight: 48
+        Layout.preferredHeight: Theme.touchTarget
         onTextEdited: (text) => component.calc.editHandicap(text)
         Keys.onReleased: component.calc.keyReleased()
     }
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: 10
+        spacing: Theme.captionSpacing
         ControlLabel {
             control: component.calc.l_coursehandicap
             color: Theme.mutedText

@@ -17,7 +17,7 @@ Switch {
     enabled: control.enabled
     padding: 0
     implicitWidth: 80
-    implicitHeight: 48
+    implicitHeight: Theme.touchTarget
     Accessible.name: accessibleName
     onToggled: control.checked = checked
 

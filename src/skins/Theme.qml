@@ -35,6 +35,43 @@ QtObject {
     readonly property real titleLineHeight: 0.9
     readonly property int markFontSize: 18
 
+    // The layout of a screen: the gap between its edges and its boxes, and
+    // between the boxes and texts stacked down it.
+    readonly property int screenMargin: 10
+    readonly property int sectionSpacing: 10
+    // A screen that is mostly one list keeps its title close to the list.
+    readonly property int listScreenSpacing: 6
+    // Free text outside a box (a note, an error) sits further in than the boxes.
+    readonly property int noteMargin: 14
+    // Buttons side by side or stacked in a box.
+    readonly property int buttonSpacing: 10
+    // A caption and its value on one line.
+    readonly property int captionSpacing: 10
+    // The parts of a line that flows (a town, a region, a postcode).
+    readonly property int wordSpacing: 6
+    // A screen that is a stack of large choices (the score menu, the holes played).
+    readonly property int menuMargin: 20
+    readonly property int menuSpacing: 14
+    readonly property int stepChoiceSpacing: 12
+    // The home screen's menu box and the link at the foot of the screen.
+    readonly property int menuBoxPadding: 4
+    readonly property int footerMargin: 4
+    // The row of actions fixed at the foot of the registration form.
+    readonly property int actionRowPadding: 8
+    // The post button and the outcome below it.
+    readonly property int outcomeSpacing: 8
+    // The language choices: the flags, their labels and the room between them.
+    readonly property int languageSpacing: 16
+    readonly property int languageChoiceSpacing: 6
+    readonly property int languageChoiceLeftPadding: 4
+    readonly property int languageChoiceRightPadding: 8
+    readonly property int flagSize: 32
+    // The course handicap calculator.
+    readonly property int calculatorSpacing: 8
+    readonly property int slopeSpinnerWidth: 120
+    // The band behind a spinner's chosen entry.
+    readonly property int spinnerBandRadius: 4
+
     // BackSkin: the window behind the background image, fully opaque.
     readonly property color windowColor: "#ffffff"
 
@@ -46,6 +83,10 @@ QtObject {
     readonly property color actionBarPressed: "#40ffffff"
     readonly property color actionBarButtonEdge: "#30ffffff"
     readonly property int actionBarButtonRadius: 4
+    readonly property int actionBarPadding: 2
+    readonly property int actionBarSpacing: 4
+    // An entry of the action bar's menu.
+    readonly property int menuEntryPadding: 8
 
     // The three button skins: a gradient fill over two drop shadows, the near
     // one tight and dark, the far one wide and faint. Pressed, the fill
@@ -57,6 +98,11 @@ QtObject {
     readonly property color buttonFarShadow: "#26000000"
     readonly property int buttonShadowOffset: 3
     readonly property int buttonPressedShadowOffset: 1
+    // Room around a button's label, above and below and at each side.
+    readonly property int buttonLabelPadding: 4
+    readonly property int buttonSidePadding: 12
+    // A caption button's icon and its caption.
+    readonly property int captionButtonSpacing: 10
     readonly property color buttonLabel: "#ffffff"
     readonly property color buttonPressedLabel: "#141414"
     readonly property color buttonDisabledLabel: "#a3a3a3"
@@ -75,11 +121,17 @@ QtObject {
     readonly property int resultListRadius: 4
     readonly property color pageTitleBand: "#e9f1e5"
     readonly property color pageTitleText: "#124424"
+    readonly property int titleMargin: 12
+    // The lines of a two-line title (the posting forms' heading).
+    readonly property int titleLineSpacing: 2
 
     // The rows of every list alternate between these two tints.
     readonly property int listRowHeight: 56
     readonly property int rowPadding: 8
     readonly property int rowSpacing: 8
+    // The lines of one row, and the tags on a score's row.
+    readonly property int rowLineSpacing: 2
+    readonly property int tagSpacing: 4
     readonly property color rowTint1: "#f6f9f4"
     readonly property color rowTint2: "#e9f1e5"
     // A tappable row that is not a record (a menu entry), while pressed.
@@ -95,6 +147,8 @@ QtObject {
     readonly property int holeRowPadding: 8
     readonly property int holeRowSpacing: 4
     readonly property int holeParWidth: 28
+    // The hole table's own inset inside the screen.
+    readonly property int holeTableMargin: 4
     readonly property int cellCaptionPadding: 4
     readonly property color cellSubtotal: "#dfe9d9"
     readonly property color cellHole: "#124424"
@@ -118,10 +172,14 @@ QtObject {
     // The shade behind the busy indicator, so it never sits on bare text.
     readonly property color busyBackdrop: "#d9ffffff"
     readonly property int busyRadius: 12
+    readonly property int busyPadding: 12
 
     // Alerts.
     readonly property color alertTitleBand: "#124424"
     readonly property int alertRadius: 6
+    readonly property int alertTitlePadding: 10
+    readonly property int alertMessageMargin: 12
+    readonly property int alertButtonMargin: 10
 
     // A style name may combine several names separated by spaces.
     function hasStyle(styleName: string, name: string): bool {

@@ -24,7 +24,7 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Item { Layout.preferredHeight: 2 }
 
@@ -34,8 +34,8 @@ Item {
                 part: Qt.resolvedUrl("HomeWelcome.qml")
                 partProperties: ({ "screen": view.screen })
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
             }
 
             ShownLater {
@@ -44,8 +44,8 @@ Item {
                 part: Qt.resolvedUrl("HomeLanguage.qml")
                 partProperties: ({ "screen": view.screen })
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
             }
 
             // The member's handicap card.
@@ -55,14 +55,14 @@ Item {
                 part: Qt.resolvedUrl("HomeCard.qml")
                 partProperties: ({ "screen": view.screen })
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
             }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
-                padding: 4
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
+                padding: Theme.menuBoxPadding
                 CaptionButton {
                     control: view.screen.l_postascore
                     onClicked: view.screen.click_PostScoreMyCourse()
@@ -126,7 +126,7 @@ Item {
                 wrapMode: Text.Wrap
                 Layout.minimumHeight: Theme.touchTarget
                 Layout.fillWidth: true
-                Layout.bottomMargin: 4
+                Layout.bottomMargin: Theme.footerMargin
                 Accessible.role: Accessible.Link
                 Accessible.name: text
                 Accessible.onPressAction: view.screen.click_PoweredBy()

@@ -11,7 +11,7 @@ Box {
     Accessible.name: "Language"
     ControlLabel { control: part.screen.l_language }
     Flow {
-        spacing: 16
+        spacing: Theme.languageSpacing
         Layout.fillWidth: true
         LanguageChoice {
             label: part.screen.l_en

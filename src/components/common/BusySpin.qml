@@ -6,7 +6,7 @@ import Fairlink
 // holder shows it.
 BusyIndicator {
     running: parent !== null && parent.visible
-    padding: 12
+    padding: Theme.busyPadding
     Accessible.name: qsTr("Busy")
 
     background: Rectangle {

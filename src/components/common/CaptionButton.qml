@@ -19,7 +19,7 @@ ItemDelegate {
     Accessible.name: text
 
     contentItem: RowLayout {
-        spacing: 10
+        spacing: Theme.captionButtonSpacing
         Label {
             text: entry.text
             textFormat: Text.PlainText

@@ -22,16 +22,16 @@ T.RadioButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     // Room around the label, so the chosen one's bold text keeps off the box's edge.
-    leftPadding: 4
-    rightPadding: 8
+    leftPadding: Theme.languageChoiceLeftPadding
+    rightPadding: Theme.languageChoiceRightPadding
     onClicked: chosen()
 
     contentItem: RowLayout {
-        spacing: 6
+        spacing: Theme.languageChoiceSpacing
         Image {
-            source: Theme.icon(choice.flag, 32, [32, 64])
-            sourceSize.width: 32
-            Layout.preferredWidth: 32
+            source: Theme.icon(choice.flag, Theme.flagSize, [32, 64])
+            sourceSize.width: Theme.flagSize
+            Layout.preferredWidth: Theme.flagSize
             fillMode: Image.PreserveAspectFit
         }
         ControlLabel { control: choice.label }

@@ -18,8 +18,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: Theme.titleMargin
+        anchors.rightMargin: Theme.titleMargin
         text: parent.control.text
         textFormat: Text.PlainText
         font.pixelSize: Theme.titleFontSize

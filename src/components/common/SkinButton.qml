@@ -13,10 +13,10 @@ Button {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSize
     // Room for the shadows below the face, and for a label that wraps.
-    topPadding: Theme.buttonShadowInset + 4
-    bottomPadding: Theme.buttonShadowInset + Theme.buttonShadowOffset + 4
-    leftPadding: 12
-    rightPadding: 12
+    topPadding: Theme.buttonShadowInset + Theme.buttonLabelPadding
+    bottomPadding: Theme.buttonShadowInset + Theme.buttonShadowOffset + Theme.buttonLabelPadding
+    leftPadding: Theme.buttonSidePadding
+    rightPadding: Theme.buttonSidePadding
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
 
     contentItem: Label {

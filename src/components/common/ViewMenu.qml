@@ -24,7 +24,7 @@ Menu {
                 text: menuEntry.text
                 textFormat: Text.PlainText
                 font: menuEntry.font
-                leftPadding: 8
+                leftPadding: Theme.menuEntryPadding
                 verticalAlignment: Text.AlignVCenter
             }
             onTriggered: {

@@ -36,7 +36,7 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: Theme.rowSpacing
         ColumnLayout {
-            spacing: 2
+            spacing: Theme.rowLineSpacing
             Layout.fillWidth: true
             Label {
                 objectName: "CourseName"

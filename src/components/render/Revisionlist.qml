@@ -25,7 +25,7 @@ ItemDelegate {
     Accessible.onPressAction: row.clicked()
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Theme.rowSpacing
         Label {
             objectName: "EffectiveOn"
             text: row.effectiveOn

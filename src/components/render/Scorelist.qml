@@ -76,7 +76,7 @@ ItemDelegate {
         }
 
         RowLayout {
-            spacing: 4
+            spacing: Theme.tagSpacing
             Layout.columnSpan: 2
             Layout.fillWidth: true
             Label {

@@ -22,14 +22,14 @@ Item {
         ColumnLayout {
             objectName: "CourseDetailsGroup"
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
             visible: view.screen.CourseDetailsGroup.visible
             Accessible.name: view.screen.FacilityName.text !== "" ? view.screen.FacilityName.text : view.screen.title
 
             Box {
-                Layout.topMargin: 10
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.topMargin: Theme.screenMargin
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
 
                 Label {
                     objectName: "FacilityName"
@@ -49,7 +49,7 @@ Item {
                 ControlLabel { control: view.screen.FacilityAddress; Layout.fillWidth: true }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: Theme.wordSpacing
                     ControlLabel { control: view.screen.FacilityCity; wrapMode: Text.NoWrap }
                     ControlLabel { control: view.screen.FacilityState; wrapMode: Text.NoWrap }
                     ControlLabel { control: view.screen.FacilityZip; wrapMode: Text.NoWrap }
@@ -57,7 +57,7 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: Theme.captionSpacing
                     ControlLabel { control: view.screen.l_phone; color: Theme.mutedText; wrapMode: Text.NoWrap }
                     Label {
                         objectName: "FacilityPhone"
@@ -70,7 +70,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 48
+                        Layout.minimumHeight: Theme.touchTarget
                         Accessible.role: Accessible.Link
                         Accessible.name: view.screen.l_phone.text + " " + text
                         Accessible.onPressAction: view.screen.call()
@@ -96,8 +96,8 @@ Item {
                 objectName: "g_nonassociation"
                 visible: view.screen.g_nonassociation.visible
                 Accessible.name: view.screen.l_nonassociation.text
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel { control: view.screen.l_nonassociation; Layout.fillWidth: true }
             }
         }

@@ -17,12 +17,12 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Box {
-                Layout.topMargin: 10
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.topMargin: Theme.screenMargin
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 HandiCapCalcView { calc: view.screen.HCComponent }
                 ControlLabel { control: view.screen.hcp }
             }

@@ -21,43 +21,43 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Item { implicitHeight: 2 }
 
             ControlButton {
                 control: view.screen.b_searchbyname
-                implicitHeight: 48
+                implicitHeight: Theme.touchTarget
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 onClicked: view.screen.showName()
             }
             Box {
                 objectName: "NameContainer"
                 visible: view.screen.NameContainer.visible
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlInput {
                     id: nameField
                     control: view.screen.i_name
-                    implicitHeight: 48
+                    implicitHeight: Theme.touchTarget
                     inputMethodHints: Qt.ImhNoPredictiveText
                     onAccepted: view.screen.searchKeyword(2)
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: Theme.buttonSpacing
                     ControlButton {
                         control: view.screen.b_namesearch
-                        implicitHeight: 48
+                        implicitHeight: Theme.touchTarget
                         Layout.fillWidth: true
                         onClicked: view.screen.searchKeyword(2)
                     }
                     ControlButton {
                         control: view.screen.b_nameclose
                         skin: "ButtSkin3"
-                        implicitHeight: 48
+                        implicitHeight: Theme.touchTarget
                         Layout.fillWidth: true
                         onClicked: view.screen.hideName()
                     }
@@ -66,37 +66,37 @@ Item {
 
             ControlButton {
                 control: view.screen.b_searchbykeyword
-                implicitHeight: 48
+                implicitHeight: Theme.touchTarget
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 onClicked: view.screen.showKeyword()
             }
             Box {
                 objectName: "KeywordContainer"
                 visible: view.screen.KeywordContainer.visible
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlInput {
                     id: keywordField
                     control: view.screen.i_keyword
-                    implicitHeight: 48
+                    implicitHeight: Theme.touchTarget
                     inputMethodHints: Qt.ImhNoPredictiveText
                     onAccepted: view.screen.searchKeyword(1)
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: Theme.buttonSpacing
                     ControlButton {
                         control: view.screen.b_keywordsearch
-                        implicitHeight: 48
+                        implicitHeight: Theme.touchTarget
                         Layout.fillWidth: true
                         onClicked: view.screen.searchKeyword(1)
                     }
                     ControlButton {
                         control: view.screen.b_keywordclose
                         skin: "ButtSkin3"
-                        implicitHeight: 48
+                        implicitHeight: Theme.touchTarget
                         Layout.fillWidth: true
                         onClicked: view.screen.hideKeyword()
                     }
@@ -105,19 +105,19 @@ Item {
 
             ControlButton {
                 control: view.screen.b_searchbygps
-                implicitHeight: 48
+                implicitHeight: Theme.touchTarget
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 onClicked: view.screen.GetGPSLocation()
             }
             ControlButton {
                 control: view.screen.b_favorites
                 skin: "ButtSkin2"
-                implicitHeight: 48
+                implicitHeight: Theme.touchTarget
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 onClicked: view.screen.GetFavorites()
             }
 
@@ -133,8 +133,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
+                    anchors.leftMargin: Theme.noteMargin
+                    anchors.rightMargin: Theme.noteMargin
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }

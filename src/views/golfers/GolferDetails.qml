@@ -20,7 +20,7 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Item { Layout.preferredHeight: 2 }
 
@@ -28,8 +28,8 @@ Item {
                 objectName: "Details"
                 Accessible.name: view.screen.Name.text
                 visible: view.screen.Details.visible
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
 
                 ControlLabel {
                     control: view.screen.Name
@@ -44,9 +44,9 @@ Item {
             }
 
             ColumnLayout {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
-                spacing: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
+                spacing: Theme.buttonSpacing
                 ControlButton {
                     control: view.screen.b_scoring
                     Layout.fillWidth: true

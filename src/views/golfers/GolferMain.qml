@@ -21,13 +21,13 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Item { Layout.preferredHeight: 2 }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlInput {
                     control: view.screen.SearchString
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -56,8 +56,8 @@ Item {
                 color: Theme.red
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
-                Layout.leftMargin: 14
-                Layout.rightMargin: 14
+                Layout.leftMargin: Theme.noteMargin
+                Layout.rightMargin: Theme.noteMargin
             }
         }
     }

@@ -16,8 +16,8 @@ Item {
     ColumnLayout {
         objectName: "s_container"
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 6
+        anchors.margins: Theme.screenMargin
+        spacing: Theme.listScreenSpacing
 
         ResultListBox {
             visible: view.screen.ResultList.visible

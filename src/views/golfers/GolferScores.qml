@@ -14,8 +14,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 20
-        spacing: 14
+        anchors.margins: Theme.menuMargin
+        spacing: Theme.menuSpacing
 
         ControlButton {
             control: view.screen.b_recent

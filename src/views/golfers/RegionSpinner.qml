@@ -24,7 +24,7 @@ Item {
         height: tumbler.height / tumbler.visibleItemCount
         color: Theme.rowTint2
         border.color: Theme.rule
-        radius: 4
+        radius: Theme.spinnerBandRadius
     }
 
     Tumbler {
@@ -32,7 +32,7 @@ Item {
         objectName: spinner.regions.objectName
         anchors.left: parent.left
         anchors.right: parent.right
-        implicitHeight: visibleItemCount * 48
+        implicitHeight: visibleItemCount * Theme.touchTarget
         visibleItemCount: 3
         wrap: false
         model: spinner.regions.texts

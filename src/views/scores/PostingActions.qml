@@ -10,9 +10,9 @@ ColumnLayout {
     required property PostingFormScreen screen
 
     Layout.fillWidth: true
-    Layout.leftMargin: 10
-    Layout.rightMargin: 10
-    spacing: 8
+    Layout.leftMargin: Theme.screenMargin
+    Layout.rightMargin: Theme.screenMargin
+    spacing: Theme.outcomeSpacing
 
     ControlButton {
         control: actions.screen.b_post

@@ -18,9 +18,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 2
+        anchors.leftMargin: Theme.titleMargin
+        anchors.rightMargin: Theme.titleMargin
+        spacing: Theme.titleLineSpacing
         ControlLabel {
             control: heading.screen.l_coursename
             font.bold: true

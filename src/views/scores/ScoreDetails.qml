@@ -24,7 +24,7 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Item { Layout.preferredHeight: 2 }
 
@@ -34,15 +34,15 @@ Item {
                 color: Theme.darkGreen
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
             }
 
             Box {
                 objectName: "Details"
                 Accessible.name: view.screen.Details.text
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 CardRow { caption: view.screen.l_coursename; value: view.screen.ScoreCourseName }
                 CardRow { caption: view.screen.l_teebox; value: view.screen.ScoreTeeBoxName }
                 CardRow { caption: view.screen.l_playdate; value: view.screen.ScorePlayDate }
@@ -60,16 +60,16 @@ Item {
                 color: Theme.mutedText
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
-                Layout.leftMargin: 14
-                Layout.rightMargin: 14
+                Layout.leftMargin: Theme.noteMargin
+                Layout.rightMargin: Theme.noteMargin
             }
 
             Box {
                 objectName: "s_hbh"
                 Accessible.name: view.screen.s_hbh.text
                 visible: view.screen.s_hbh.visible
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
 
                 RowLayout {
                     spacing: 0

@@ -15,8 +15,8 @@ Item {
     ColumnLayout {
         objectName: "s_container"
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 6
+        anchors.margins: Theme.screenMargin
+        spacing: Theme.listScreenSpacing
 
         PageTitle { control: view.screen.l_pagetitle }
 

@@ -21,15 +21,15 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             Box {
                 objectName: "g_course"
                 Accessible.name: view.screen.l_coursename.text
                 visible: view.screen.g_course.visible
-                Layout.topMargin: 10
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.topMargin: Theme.screenMargin
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel {
                     control: view.screen.l_coursename
                     font.bold: true
@@ -43,9 +43,9 @@ Item {
             PageTitle { control: view.screen.l_step }
 
             ColumnLayout {
-                spacing: 12
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
+                spacing: Theme.stepChoiceSpacing
+                Layout.leftMargin: Theme.menuMargin
+                Layout.rightMargin: Theme.menuMargin
                 Layout.fillWidth: true
                 ControlButton {
                     control: view.screen.b_18holes

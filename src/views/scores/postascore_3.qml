@@ -16,14 +16,14 @@ Item {
     ColumnLayout {
         objectName: "MainBody"
         anchors.fill: parent
-        spacing: 10
+        spacing: Theme.sectionSpacing
 
         Box {
             objectName: "g_course"
             Accessible.name: view.screen.l_coursename.text
-            Layout.topMargin: 10
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
+            Layout.topMargin: Theme.screenMargin
+            Layout.leftMargin: Theme.screenMargin
+            Layout.rightMargin: Theme.screenMargin
             ControlLabel {
                 control: view.screen.l_coursename
                 font.bold: true
@@ -39,8 +39,8 @@ Item {
         ControlLabel {
             control: view.screen.l_message
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
+            Layout.leftMargin: Theme.noteMargin
+            Layout.rightMargin: Theme.noteMargin
         }
 
         ResultListBox {

@@ -22,13 +22,13 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             PostingHeading { screen: view.screen }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel {
                     control: view.screen.l_dateplayed
                     Layout.fillWidth: true
@@ -39,8 +39,8 @@ Item {
             ControlLabel {
                 control: view.screen.l_scorecard
                 Layout.fillWidth: true
-                Layout.leftMargin: 14
-                Layout.rightMargin: 14
+                Layout.leftMargin: Theme.noteMargin
+                Layout.rightMargin: Theme.noteMargin
             }
 
             ColumnLayout {
@@ -54,8 +54,8 @@ Item {
                 visible: view.screen.rowsBuilt
                 spacing: 0
                 Layout.fillWidth: true
-                Layout.leftMargin: 4
-                Layout.rightMargin: 4
+                Layout.leftMargin: Theme.holeTableMargin
+                Layout.rightMargin: Theme.holeTableMargin
 
                 RowLayout {
                     objectName: "HoleHeadings"
@@ -140,8 +140,8 @@ Item {
 
             PostingSwitches {
                 screen: view.screen
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
             }
 
             PostingActions { screen: view.screen }

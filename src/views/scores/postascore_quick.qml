@@ -21,13 +21,13 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             PostingHeading { screen: view.screen }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel {
                     control: view.screen.l_dateplayed
                     Layout.fillWidth: true
@@ -37,15 +37,15 @@ Item {
                     control: view.screen.GrossScore
                     accessibleName: view.screen.GrossScore.placeholder
                     inputMethodHints: Qt.ImhDigitsOnly
-                    implicitHeight: 48
+                    implicitHeight: Theme.touchTarget
                     onAccepted: focus = false
                 }
             }
 
             PostingSwitches {
                 screen: view.screen
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
             }
 
             PostingActions { screen: view.screen }

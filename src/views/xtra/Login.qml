@@ -19,13 +19,13 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             PageTitle { control: view.screen.l_pagetitle }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlInput {
                     id: userName
                     control: view.screen.i_UserName
@@ -42,7 +42,7 @@ Item {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: Theme.buttonSpacing
                     ControlButton {
                         control: view.screen.b_save
                         Layout.fillWidth: true
@@ -61,8 +61,8 @@ Item {
                 control: view.screen.donotknow
                 color: Theme.mutedText
                 Layout.fillWidth: true
-                Layout.leftMargin: 14
-                Layout.rightMargin: 14
+                Layout.leftMargin: Theme.noteMargin
+                Layout.rightMargin: Theme.noteMargin
             }
 
             Item {

@@ -25,13 +25,13 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             PageTitle { control: view.screen.l_pagetitle }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel { control: view.screen.l_firstname }
                 ControlInput { control: view.screen.i_FirstName; accessibleName: Theme.spoken(view.screen.l_firstname.text) }
                 ControlLabel { control: view.screen.l_lastname }
@@ -63,8 +63,8 @@ Item {
         RowLayout {
             id: actionRow
             anchors.fill: parent
-            anchors.margins: 8
-            spacing: 10
+            anchors.margins: Theme.actionRowPadding
+            spacing: Theme.buttonSpacing
             ControlButton {
                 control: view.screen.b_register
                 Layout.fillWidth: true

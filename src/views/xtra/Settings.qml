@@ -19,13 +19,13 @@ Item {
 
         ColumnLayout {
             width: body.availableWidth
-            spacing: 10
+            spacing: Theme.sectionSpacing
 
             PageTitle { control: view.screen.l_pagetitle }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 // The user name goes under its caption when the two do not fit
                 // side by side, rather than being broken in the middle.
                 GridLayout {
@@ -67,11 +67,11 @@ Item {
                 objectName: "g_language"
                 Accessible.name: "Language"
                 visible: view.screen.g_language.visible
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel { control: view.screen.l_language }
                 Flow {
-                    spacing: 16
+                    spacing: Theme.languageSpacing
                     Layout.fillWidth: true
                     LanguageChoice {
                         label: view.screen.l_en
@@ -87,11 +87,11 @@ Item {
             }
 
             Box {
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                Layout.leftMargin: Theme.screenMargin
+                Layout.rightMargin: Theme.screenMargin
                 ControlLabel { control: view.screen.l_scoreposttype }
                 Flow {
-                    spacing: 16
+                    spacing: Theme.languageSpacing
                     Layout.fillWidth: true
                     LanguageChoice {
                         label: view.screen.l_hbh
