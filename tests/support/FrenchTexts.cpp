@@ -4,8 +4,6 @@
 #include "components/DAO.h"
 
 #include <QJsonArray>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace FrenchTexts {
 
@@ -20,35 +18,15 @@ QHash<QString, QString> all()
     return french;
 }
 
-// Stored as setLanguageString stores them, in one transaction: pair by pair,
-// each opening and syncing the file, they take seconds, and the screenshot
-// and accessibility runs load them for every screen.
+// All in one commit: the screenshot and accessibility runs load them for
+// every screen.
 void load()
 {
     const QHash<QString, QString> french = all();
-    const QString connection = QStringLiteral("test-french-texts");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(DAO::databaseFile());
-        if (db.open() && db.transaction()) {
-            QSqlQuery update(db);
-            QSqlQuery insert(db);
-            update.prepare(QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"));
-            insert.prepare(QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"));
-            for (auto it = french.cbegin(); it != french.cend(); ++it) {
-                update.addBindValue(it.value());
-                update.addBindValue(it.key());
-                if (update.exec() && update.numRowsAffected() > 0)
-                    continue;
-                insert.addBindValue(it.key());
-                insert.addBindValue(it.value());
-                insert.exec();
-            }
-            db.commit();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    QList<QPair<QString, QString>> pairs;
+    for (auto it = french.cbegin(); it != french.cend(); ++it)
+        pairs.append({it.key(), it.value()});
+    DAO().setLanguageStrings(pairs);
 }
 
 } // namespace FrenchTexts
