@@ -154,6 +154,14 @@ bool writeSetting(QSqlDatabase &db, const QString &name, const QString &text)
     return run(db, QStringLiteral("INSERT INTO UtilityType (Name, Value) VALUES (?, ?)"), {name, value});
 }
 
+// Replaces the French text of an English one, or adds the pair.
+bool storeLanguagePair(QSqlDatabase &db, const QString &en, const QString &fr)
+{
+    if (found(db, QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}))
+        return run(db, QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en});
+    return run(db, QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr});
+}
+
 } // namespace
 
 DAO::DAO() : Connect(nextConnectionName())
@@ -419,18 +427,6 @@ DAO::LabelTable DAO::getLabelTable()
     CloseDB();
     return table;
 }
-
-namespace {
-
-// Replaces the French text of an English one, or adds the pair.
-bool storeLanguagePair(QSqlDatabase &db, const QString &en, const QString &fr)
-{
-    if (found(db, QStringLiteral("SELECT en FROM Language WHERE en = ?"), {en}))
-        return run(db, QStringLiteral("UPDATE Language SET fr = ? WHERE en = ?"), {fr, en});
-    return run(db, QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr});
-}
-
-} // namespace
 
 void DAO::setLanguageString(const QString &en, const QString &fr)
 {
