@@ -58,6 +58,8 @@ private slots:
     void startUpStepThatFailsIsSkippedAlone();
     void startUpRebuildsACardOfOlderColumns();
     void startUpWritesOnlyWhatChanged();
+    void writesInOneCommit_data();
+    void writesInOneCommit();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -374,6 +376,8 @@ void TestDao::brokenFileReadsDefaults()
     dao.loadData();
     dao.setUtilityType("DefaultLanguage", "fr");
     dao.upd_AuthUser(1, "u", "p");
+    dao.inOneCommit([&] { dao.upd_AuthUser(2, "u2", "p2"); });
+    QVERIFY(!SecureStore::read(DAO::SavedPasswordKey).has_value());
     QCOMPARE(dao.getUtilityType("AppVersion"), QString());
     QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString());
     QCOMPARE(dao.getLanguageString("Back", "fr"), QString());
@@ -460,6 +464,54 @@ void TestDao::startUpWritesOnlyWhatChanged()
     QCOMPARE(dao.getUtilityType("IsFirstPageLoaded"), QString("0"));
     QCOMPARE(dao.getUtilityType("IsIndividualLoaded"), QString("0"));
     QCOMPARE(RawDb(file).count("AuthToken"), 0);
+}
+
+void TestDao::writesInOneCommit_data()
+{
+    QTest::addColumn<QString>("refused"); // the table whose insert a trigger refuses; empty: none
+    QTest::addColumn<QString>("user");     // AuthUser afterwards
+    QTest::addColumn<QString>("password"); // the protected entry afterwards
+    QTest::addColumn<QString>("club");     // the card afterwards
+    QTest::newRow("every write goes in") << "" << "new@example.com" << "new pw" << "New Club";
+    QTest::newRow("the card's write is undone alone") << "Handicap" << "new@example.com" << "new pw" << "Old Club";
+    QTest::newRow("the login's write is undone alone, its password not stored")
+        << "AuthUser" << "old@example.com" << "old pw" << "New Club";
+}
+
+void TestDao::writesInOneCommit()
+{
+    QFETCH(QString, refused);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, club);
+    const QString file = m_env->databaseFile();
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.upd_AuthUser(1, "old@example.com", "old pw");
+    dao.upd_Handicap(1, 7, "Old Club", "USGA Handicap Index", "9", "9", "", "", "", 142);
+    if (!refused.isEmpty())
+        QVERIFY(DbFile::exec(file, "CREATE TRIGGER refuse BEFORE INSERT ON " + refused
+                                       + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    const quint32 before = DbFile::changeCounter(file);
+    QString passwordBeforeCommit;
+    dao.inOneCommit([&] {
+        dao.setUtilityType("IsTutorialOff", "1");
+        dao.upd_AuthUser(1, "new@example.com", "new pw");
+        dao.upd_Handicap(1, 8, "New Club", "USGA Handicap Index", "8", "8", "", "", "", 142);
+        dao.upd_AuthToken(1, "tok");
+        passwordBeforeCommit = SecureStore::read(DAO::SavedPasswordKey).value_or("<none>");
+    });
+
+    // One write to disk; the password went to the keystore only after it.
+    QCOMPARE(DbFile::changeCounter(file), before + 1);
+    QCOMPARE(passwordBeforeCommit, QString("old pw"));
+    RawDb raw(file);
+    QCOMPARE(raw.rows("SELECT IndividualID, UserName FROM AuthUser"), (QList<QVariantList>{{1, user}}));
+    QCOMPARE(raw.rows("SELECT ClubName FROM Handicap"), (QList<QVariantList>{{club}}));
+    QCOMPARE(raw.rows("SELECT AuthToken FROM AuthToken"), (QList<QVariantList>{{"tok"}}));
+    QCOMPARE(dao.getUtilityType("IsTutorialOff"), QString("1"));
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or("<none>"), password);
 }
 
 QTEST_GUILESS_MAIN(TestDao)

@@ -202,6 +202,7 @@ void TestIndividual::authorize()
     if (authMsg.isNull())
         authMsg = session->AuthMsg; // the case keeps whatever the message was
 
+    const quint32 commitsBefore = DbFile::changeCounter(m_env->databaseFile());
     int callbacks = 0;
     QString cardAtCallback;
     bool detailsSentBeforeCallback = false;
@@ -232,6 +233,10 @@ void TestIndividual::authorize()
     QCOMPARE(db("SELECT AuthToken FROM AuthToken").value(0).value(0).toString(), storedToken);
     QCOMPARE(db("SELECT ClubName FROM Handicap").value(0).value(0).toString(), cardClub);
     QCOMPARE(DAO().getUtilityType("IsTutorialOff"), tutorialOff);
+    // Each answer's writes reach the disk in one commit: the sign-in's, the
+    // details' when they brought a card, the courses'. A failed sign-in writes nothing.
+    const quint32 commits = isAuth ? (cardClub.isEmpty() ? 2 : 3) : 0;
+    QCOMPARE(DbFile::changeCounter(m_env->databaseFile()) - commitsBefore, commits);
 
     if (isAuth) {
         // The callback waited for the details refresh; the courses refresh ran too.

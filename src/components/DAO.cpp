@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 
@@ -209,12 +210,19 @@ void DAO::OpenDB()
 
 void DAO::CloseDB()
 {
+    // Inside inOneCommit the file stays open until the commit.
+    if (m_inOneCommit)
+        return;
     QSqlDatabase db = QSqlDatabase::database(Connect, false);
     db.close();
 }
 
 bool DAO::transact(const std::function<bool(QSqlDatabase &)> &work)
 {
+    if (m_inOneCommit) {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        return step(db, [&db, &work] { return work(db); });
+    }
     OpenDB();
     bool ok = false;
     {
@@ -228,6 +236,48 @@ bool DAO::transact(const std::function<bool(QSqlDatabase &)> &work)
     }
     CloseDB();
     return ok;
+}
+
+void DAO::inOneCommit(const std::function<void()> &operations)
+{
+    if (m_inOneCommit) {
+        operations(); // part of the commit under way
+        return;
+    }
+    OpenDB();
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        m_inOneCommit =
+            db.isOpen() && run(db, QStringLiteral("PRAGMA secure_delete = ON")) && db.transaction();
+    }
+    if (!m_inOneCommit) {
+        CloseDB();
+        operations();
+        return;
+    }
+    operations();
+    bool committed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        committed = db.commit();
+        if (!committed)
+            db.rollback();
+    }
+    m_inOneCommit = false;
+    CloseDB();
+    const QList<std::function<void()>> pending = std::exchange(m_afterCommit, {});
+    if (committed) {
+        for (const auto &work : pending)
+            work();
+    }
+}
+
+void DAO::afterCommit(const std::function<void()> &work)
+{
+    if (m_inOneCommit)
+        m_afterCommit.append(work);
+    else
+        work();
 }
 
 bool DAO::execAll(const QList<QPair<QString, QVariantList>> &statements)
@@ -320,7 +370,7 @@ void DAO::upd_AuthUser(int IndividualID, const QString &UserName, const QString 
          {QStringLiteral("INSERT INTO AuthUser (IndividualID, UserName, Password) VALUES (?, ?, ?)"),
           {IndividualID, UserName, QString(QLatin1String(""))}}});
     if (saved)
-        SecureStore::write(QString::fromLatin1(SavedPasswordKey), Password);
+        afterCommit([Password] { SecureStore::write(QString::fromLatin1(SavedPasswordKey), Password); });
 }
 
 void DAO::upd_AuthToken(int IndividualID, const QString &AuthToken)

@@ -50,6 +50,15 @@ public:
     void del_Course();
     void del_Account();
 
+    // The writes that operations makes through this object, as one write to
+    // disk: the file is opened once, each write runs under a savepoint of its
+    // own (one that fails is undone alone, the others still go in, as they
+    // would one after the other) and the whole is committed once. The saved
+    // password of upd_AuthUser goes to protected storage only once the commit
+    // is done. When the file cannot be opened for it, each write runs on its
+    // own as usual.
+    void inOneCommit(const std::function<void()> &operations);
+
     QString getUtilityType(const QString &name);
     void setUtilityType(const QString &name, const QString &value);
 
@@ -90,6 +99,10 @@ private:
     // it back when work fails; closes the file. False when nothing was committed.
     bool transact(const std::function<bool(QSqlDatabase &)> &work);
     bool execAll(const QList<QPair<QString, QVariantList>> &statements);
+    // Runs work now, or inside inOneCommit once the commit is done.
+    void afterCommit(const std::function<void()> &work);
 
     QString Connect; // this object's own connection name
+    bool m_inOneCommit = false; // the file stays open, each write is a savepoint
+    QList<std::function<void()>> m_afterCommit;
 };

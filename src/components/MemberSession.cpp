@@ -86,10 +86,14 @@ void MemberSession::signIn(const QString &user, const QString &password, QObject
                 return;
             }
 
+            // The answer's writes go to disk together, each still done or
+            // undone alone.
             DAO dao;
-            dao.setUtilityType(SettingKeys::IsTutorialOff, QStringLiteral("1"));
-            dao.upd_AuthUser(id, user, password);
-            dao.upd_AuthToken(id, token);
+            dao.inOneCommit([&] {
+                dao.setUtilityType(SettingKeys::IsTutorialOff, QStringLiteral("1"));
+                dao.upd_AuthUser(id, user, password);
+                dao.upd_AuthToken(id, token);
+            });
             deliver(ctx, onSignIn, SignInAnswer{SignInResult::SignedIn, code, id, token});
             refreshDetails(id, ctx, onDetails);
             refreshCourses(id, ctx, onCourses);
@@ -121,8 +125,10 @@ void MemberSession::refreshDetails(int id, QObject *context, DetailsHandler done
                 return;
             }
             DAO dao;
-            record->store(dao, id);
-            dao.setUtilityType(SettingKeys::IsIndividualLoaded, QStringLiteral("1"));
+            dao.inOneCommit([&] {
+                record->store(dao, id);
+                dao.setUtilityType(SettingKeys::IsIndividualLoaded, QStringLiteral("1"));
+            });
             deliver(ctx, done, DetailsAnswer{RefreshResult::Stored, *record});
         },
         [=] { deliver(ctx, done, DetailsAnswer{RefreshResult::Fault, {}}); });
@@ -140,8 +146,6 @@ void MemberSession::refreshCourses(int id, QObject *context, CoursesHandler done
                 deliver(ctx, done, RefreshResult::NothingStored);
                 return;
             }
-            DAO dao;
-            dao.del_Course();
             // The last home course with a usable id wins; with none, the old
             // default stays, whoever set it.
             QString homeID;
@@ -155,10 +159,14 @@ void MemberSession::refreshCourses(int id, QObject *context, CoursesHandler done
                     homeName = text(course, QStringLiteral("CourseName"));
                 }
             }
-            if (!homeID.isEmpty()) {
-                dao.setUtilityType(SettingKeys::DefaultCourseID, homeID);
-                dao.setUtilityType(SettingKeys::DefaultCourseName, homeName);
-            }
+            DAO dao;
+            dao.inOneCommit([&] {
+                dao.del_Course();
+                if (!homeID.isEmpty()) {
+                    dao.setUtilityType(SettingKeys::DefaultCourseID, homeID);
+                    dao.setUtilityType(SettingKeys::DefaultCourseName, homeName);
+                }
+            });
             deliver(ctx, done, RefreshResult::Stored);
         },
         [=] { deliver(ctx, done, RefreshResult::Fault); });
