@@ -41,7 +41,7 @@ void readRecords(const QJsonObject &object)
 {
     if (const auto score = ScoreSummary::fromJson(object)) {
         for (const bool general : {false, true})
-            if (const auto row = ScoreRow::make(*score, general))
+            if (const auto row = ScoreRow::fromJson(object, general))
                 drawRow(*row);
         const ScoreDetailsRecord details = ScoreDetailsRecord::fromSummary(*score, true);
         require(ScoreDetailsRecord::fromVariant(details.toVariant()).toVariant() == details.toVariant());

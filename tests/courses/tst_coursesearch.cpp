@@ -354,7 +354,7 @@ void TestCourseSearch::positionSearch()
     QCOMPARE(fx->server().requests().first().rawQuery,
              QString("radius=100&latitude=%1&longitude=%2").arg(latitude, longitude));
     QTRY_COMPARE(shownCourseIDs(), QStringList({"3101"}));
-    QCOMPARE(fx->top<CourseResults>()->CourseList().rows().first().Distance, QString("12.5"));
+    QCOMPARE(fx->top<CourseResults>()->CourseList().rows().first().Distance(), QString("12.5"));
     QCOMPARE(QString::number(screen->CurrentLatitude, 'f', 4), latitude);
     QCOMPARE(QString::number(screen->CurrentLongitude, 'f', 4), longitude);
     // The log goes on; updates stopped with the first fix.

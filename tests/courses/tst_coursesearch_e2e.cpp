@@ -90,8 +90,8 @@ void TestCourseSearchE2E::byNameThenOpenAndPost()
     QVERIFY(!rows.isEmpty());
     int ours = -1;
     for (int i = 0; i < rows.size(); ++i) {
-        QVERIFY2(rows[i].CourseName.contains("Aspen", Qt::CaseInsensitive), qPrintable(rows[i].CourseName));
-        if (ours < 0 && rows[i].CourseStatusTypeID == "1")
+        QVERIFY2(rows[i].CourseName().contains("Aspen", Qt::CaseInsensitive), qPrintable(rows[i].CourseName()));
+        if (ours < 0 && rows[i].CourseStatusTypeID() == "1")
             ours = i;
     }
     QVERIFY2(ours >= 0, "the demo association has an Aspen course of its own");
@@ -100,7 +100,7 @@ void TestCourseSearchE2E::byNameThenOpenAndPost()
     auto *details = qobject_cast<CourseDetails *>(m_env->app().stack()->current());
     QVERIFY(details);
     QVERIFY(QTest::qWaitFor([details] { return details->CourseDetailsGroup()->visible(); }, 10000));
-    QCOMPARE(details->FacilityName()->text(), rows[ours].CourseName);
+    QCOMPARE(details->FacilityName()->text(), rows[ours].CourseName());
     QVERIFY(!details->FacilityPhone()->text().isEmpty());
     details->click_PostAScore();
     auto *holes = qobject_cast<postascore_2 *>(m_env->app().stack()->current());
@@ -131,12 +131,12 @@ void TestCourseSearchE2E::aroundThePosition()
     double last = 0;
     for (const CourseRow &row : rows) {
         bool ok = false;
-        const double miles = row.Distance.toDouble(&ok);
-        QVERIFY2(ok, qPrintable(row.Distance));
+        const double miles = row.Distance().toDouble(&ok);
+        QVERIFY2(ok, qPrintable(row.Distance()));
         QVERIFY(miles >= last && miles <= 100);
         last = miles;
     }
-    QVERIFY2(rows.first().City == "Indianapolis" || rows.first().City == "Carmel", qPrintable(rows.first().City));
+    QVERIFY2(rows.first().City() == "Indianapolis" || rows.first().City() == "Carmel", qPrintable(rows.first().City()));
     QCOMPARE(search->CurrentLatitude, 39.7684);
 }
 
@@ -154,7 +154,7 @@ void TestCourseSearchE2E::theMembersCourses()
     QCOMPARE(rows.size(), 4);
     int homes = 0;
     for (const CourseRow &row : rows)
-        homes += row.IsMyHomeCourse == "True";
+        homes += row.IsMyHomeCourse() == "True";
     QCOMPARE(homes, 1);
 }
 

@@ -14,15 +14,16 @@ QList<CourseRow> courses(int count)
 {
     QList<CourseRow> rows;
     for (int i = 1; i <= count; ++i) {
-        CourseRow row;
-        row.CourseID = QString::number(3100 + i);
-        row.CourseName = QString("Course %1").arg(i);
-        row.FacilityID = QString::number(300 + i);
-        row.CourseStatusTypeID = i % 2 ? "1" : "2";
-        row.City = "Carmel";
-        row.State = i == 2 ? QString() : QString("IN");
-        row.Distance = i == 3 ? QString("7.5") : QString();
-        rows << row;
+        QJsonObject course{{"CourseID", 3100 + i},
+                           {"CourseName", QString("Course %1").arg(i)},
+                           {"FacilityID", 300 + i},
+                           {"CourseStatusTypeID", i % 2 ? "1" : "2"},
+                           {"City", "Carmel"}};
+        if (i != 2)
+            course.insert("State", "IN");
+        if (i == 3)
+            course.insert("Distance", "7.5");
+        rows << *CourseRow::fromJson(course);
     }
     return rows;
 }
@@ -178,16 +179,16 @@ void TestCourseResults::recordOfRowsOrOfMaps()
     const QList<CourseRow> rows = courses(3);
     QVariantList maps;
     for (const CourseRow &row : rows)
-        maps << QVariantMap{{"CourseID", row.CourseID},     {"CourseName", row.CourseName},
-                            {"FacilityID", row.FacilityID}, {"CourseStatusTypeID", row.CourseStatusTypeID},
-                            {"City", row.City},             {"State", row.State},
-                            {"Distance", row.Distance}};
+        maps << QVariantMap{{"CourseID", row.CourseID},     {"CourseName", row.CourseName()},
+                            {"FacilityID", row.FacilityID}, {"CourseStatusTypeID", row.CourseStatusTypeID()},
+                            {"City", row.City()},           {"State", row.State()},
+                            {"Distance", row.Distance()}};
     maps << QVariantMap{{"CourseName", "No ids"}};
     auto members = [](const QList<CourseRow> &list) {
         QStringList out;
         for (const CourseRow &row : list)
-            out << QStringList{row.CourseID, row.CourseName, row.FacilityID, row.CourseStatusTypeID,
-                               row.City,     row.State,      row.Distance}
+            out << QStringList{row.CourseID, row.CourseName(), row.FacilityID, row.CourseStatusTypeID(),
+                               row.City(),   row.State(),      row.Distance()}
                        .join('|');
         return out;
     };

@@ -398,12 +398,12 @@ void TestGolferMain::resultsHandedOver()
     QCOMPARE(first.value("UserCity"), QVariant("Indianapolis"));
     QCOMPARE(first.value("FriendlyDate"), QVariant("Mar 05,2013"));
     QCOMPARE(record.at(1).IndividualID(), QVariant("2104002"));
-    QCOMPARE(record.at(1).FriendlyDate, QString("")); // too short to be a date
+    QCOMPARE(record.at(1).FriendlyDate(), QString("")); // too short to be a date
 
     // A record of maps, as toVariant() writes each result, reads back the same.
     const GolferSearchResult third = GolferSearchResult::fromVariant(record.at(2).toVariant());
     QCOMPARE(third.values.value("UserHandicapDisplay").toDouble(), 12.5);
-    QCOMPARE(third.FriendlyDate, QString("20251015")); // no month/day/year: given back as it came
+    QCOMPARE(third.FriendlyDate(), QString("20251015")); // no month/day/year: given back as it came
 }
 
 void TestGolferMain::newSearchHidesMessage()

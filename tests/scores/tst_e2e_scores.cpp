@@ -93,12 +93,12 @@ void TestE2EScores::historyScorecardAndRevision()
     int cardRow = -1;
     for (int i = 0; i < rows.size(); ++i) {
         const QJsonObject s = recent.at(i).toObject();
-        QCOMPARE(rows.at(i).score.ScoreID, text(s, "ScoreID"));
-        QCOMPARE(rows.at(i).UseDate, text(s, "ScorePlayDate"));
-        QCOMPARE(rows.at(i).score.ScoreGrossScore, text(s, "ScoreGrossScore"));
-        QCOMPARE(rows.at(i).EditedTag, text(s, "ScorePreviousID").isEmpty() ? "" : "#");
-        QCOMPARE(rows.at(i).Calc, text(s, "ScoreIsUsedInCalc") == "True" ? "*" : "");
-        QCOMPARE(rows.at(i).OOS, text(s, "ScoreIsHandicapScore") == "True" ? "" : "redf");
+        QCOMPARE(rows.at(i).score().ScoreID, text(s, "ScoreID"));
+        QCOMPARE(rows.at(i).UseDate(), text(s, "ScorePlayDate"));
+        QCOMPARE(rows.at(i).score().ScoreGrossScore, text(s, "ScoreGrossScore"));
+        QCOMPARE(rows.at(i).EditedTag(), text(s, "ScorePreviousID").isEmpty() ? "" : "#");
+        QCOMPARE(rows.at(i).Calc(), text(s, "ScoreIsUsedInCalc") == "True" ? "*" : "");
+        QCOMPARE(rows.at(i).OOS(), text(s, "ScoreIsHandicapScore") == "True" ? "" : "redf");
         if (cardRow < 0 && text(s, "ScoreIsHoleByHole") == "True" && text(s, "ScoreHolesPlayed") == "18")
             cardRow = i;
     }
@@ -110,7 +110,7 @@ void TestE2EScores::historyScorecardAndRevision()
     QVERIFY(details);
     QVERIFY(details->s_hbh()->visible());
     const QJsonArray holes = m_server.list("/golf-handicap/includes/fetch_score_hbh.asp",
-                                           {{"scoreID", rows.at(cardRow).score.ScoreID}}, "ScoreHBH");
+                                           {{"scoreID", rows.at(cardRow).score().ScoreID}}, "ScoreHBH");
     QCOMPARE(holes.size(), 18);
     int gross = 0;
     for (const QJsonValue &h : holes) {
@@ -121,7 +121,7 @@ void TestE2EScores::historyScorecardAndRevision()
         gross += text(hole, "Gross").toInt();
     }
     QCOMPARE(details->Totals(3)->control("Gross")->text(), QString::number(gross));
-    QCOMPARE(details->ScoreGrossScore()->text(), rows.at(cardRow).score.ScoreGrossScore);
+    QCOMPARE(details->ScoreGrossScore()->text(), rows.at(cardRow).score().ScoreGrossScore);
 
     // Back to the menu, the revision history, and the scores of the newest revision.
     app.stack()->pop();
@@ -148,7 +148,7 @@ void TestE2EScores::historyScorecardAndRevision()
     QVERIFY(!behind.isEmpty());
     QCOMPARE(revisionScores->resultList().count(), behind.size());
     for (int i = 0; i < behind.size(); ++i)
-        QCOMPARE(revisionScores->resultList().at(i)->Calc,
+        QCOMPARE(revisionScores->resultList().at(i)->Calc(),
                  text(behind.at(i).toObject(), "ScoreIsUsedInCalc") == "True" ? "*" : "");
     QVERIFY(app.alerts()->popups().isEmpty());
 }

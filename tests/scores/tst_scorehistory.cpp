@@ -367,7 +367,7 @@ void TestScoreHistory::brokenHistoryAnswers()
     QCOMPARE(history->resultList().visible(), !ids.isEmpty());
     QStringList shown;
     for (const ScoreRow &row : history->resultList().rows())
-        shown << row.score.ScoreID;
+        shown << row.score().ScoreID;
     QCOMPARE(shown, ids);
     QCOMPARE(history->l_pagetitle()->text(), QString("Recent Scores"));
 }

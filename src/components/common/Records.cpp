@@ -152,24 +152,34 @@ QVariant GolferSearchResult::IndividualID() const
     return values.value(QStringLiteral("IndividualID")).toVariant();
 }
 
+QString GolferSearchResult::FriendlyDate() const
+{
+    if (!m_friendlyDate)
+        m_friendlyDate = GolfFunctions::TextToDateFull(JsonFields::text(values, QLatin1String("UserHandicapRevision")));
+    return *m_friendlyDate;
+}
+
 std::optional<GolferSearchResult> GolferSearchResult::fromJson(const QJsonObject &json)
 {
-    return GolferSearchResult{
-        json, GolfFunctions::TextToDateFull(JsonFields::text(json, QStringLiteral("UserHandicapRevision")))};
+    GolferSearchResult golfer;
+    golfer.values = json;
+    return golfer;
 }
 
 QVariantMap GolferSearchResult::toVariant() const
 {
     QVariantMap map = values.toVariantMap();
-    map.insert(QStringLiteral("FriendlyDate"), FriendlyDate);
+    map.insert(QStringLiteral("FriendlyDate"), FriendlyDate());
     return map;
 }
 
 GolferSearchResult GolferSearchResult::fromVariant(const QVariant &record)
 {
     QVariantMap map = record.toMap();
-    const QString friendly = map.take(QStringLiteral("FriendlyDate")).toString();
-    return {QJsonObject::fromVariantMap(map), friendly};
+    GolferSearchResult golfer;
+    golfer.m_friendlyDate = map.take(QStringLiteral("FriendlyDate")).toString();
+    golfer.values = QJsonObject::fromVariantMap(map);
+    return golfer;
 }
 
 QVariant GolferSearchResult::toVariantList(const QList<GolferSearchResult> &results)

@@ -117,12 +117,19 @@ struct ScoreDetailsRecord {
 // search screen hands the results screen a list of them.
 struct GolferSearchResult {
     QJsonObject values;
-    QString FriendlyDate; // "Mar 15,2013"; empty without a usable revision date
+
+    // "Mar 15,2013"; empty without a usable revision date. Made the first time
+    // it is asked for (a search may find thousands of golfers and the list
+    // draws a screenful), and kept.
+    QString FriendlyDate() const;
 
     // The member id as it came (a number or a text), for the golfer's card.
     QVariant IndividualID() const;
 
-    bool operator==(const GolferSearchResult &) const = default;
+    bool operator==(const GolferSearchResult &other) const
+    {
+        return values == other.values && FriendlyDate() == other.FriendlyDate();
+    }
 
     // Any object of the answer's Results is a golfer.
     static std::optional<GolferSearchResult> fromJson(const QJsonObject &json);
@@ -136,4 +143,7 @@ struct GolferSearchResult {
     static QVariant toVariantList(const QList<GolferSearchResult> &results);
     // The results of that record, or of a list of maps as toVariant() makes.
     static QList<GolferSearchResult> fromVariantList(const QVariant &records);
+
+private:
+    mutable std::optional<QString> m_friendlyDate;
 };

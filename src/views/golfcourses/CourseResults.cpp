@@ -27,6 +27,6 @@ void CourseResults::ShowDetails()
     CourseDetailsRecord record;
     record.CourseID = row->CourseID;
     record.FacilityID = row->FacilityID;
-    record.StatusTypeID = row->CourseStatusTypeID;
+    record.StatusTypeID = row->CourseStatusTypeID();
     pushScreen(ScreenNames::CourseDetails, record.toVariant());
 }

@@ -13,31 +13,32 @@ bool isId(const QString &text)
     return text.trimmed().toLongLong(&ok) > 0 && ok;
 }
 
-// The members the results and the details need; the answer's others (the
-// facility's name, the coordinates) are left unread, as a long list reads
-// every member it keeps of thousands of rows.
-const char *const kFields[] = {"CourseID", "CourseName", "FacilityID", "CourseStatusTypeID",
-                               "IsMyHomeCourse", "City", "State", "Distance"};
-
-QString *fieldOf(CourseRow &row, int index)
+QString member(const QJsonObject &json, const char *key)
 {
-    QString *fields[] = {&row.CourseID, &row.CourseName, &row.FacilityID, &row.CourseStatusTypeID,
-                         &row.IsMyHomeCourse, &row.City, &row.State, &row.Distance};
-    return fields[index];
+    return JsonFields::text(json, QLatin1String(key)).trimmed();
 }
-
-constexpr int kFieldCount = int(std::size(kFields));
 
 } // namespace
 
 std::optional<CourseRow> CourseRow::fromJson(const QJsonObject &json)
 {
     CourseRow row;
-    for (int i = 0; i < kFieldCount; ++i)
-        *fieldOf(row, i) = JsonFields::text(json, QLatin1String(kFields[i])).trimmed();
+    row.CourseID = member(json, "CourseID");
+    row.FacilityID = member(json, "FacilityID");
     if (!isId(row.CourseID) || !isId(row.FacilityID))
         return std::nullopt;
+    row.json = json;
     return row;
+}
+
+const CourseRow::Members &CourseRow::members() const
+{
+    // The facility's name and the coordinates are never read: nothing shows them.
+    if (!m_members)
+        m_members = Members{member(json, "CourseName"), member(json, "CourseStatusTypeID"),
+                            member(json, "IsMyHomeCourse"), member(json, "City"),
+                            member(json, "State"),      member(json, "Distance")};
+    return *m_members;
 }
 
 QHash<int, QByteArray> CourseRow::roleNames()
@@ -52,11 +53,11 @@ QVariant CourseRow::data(int role) const
 {
     switch (role) {
     case CourseNameRole:
-        return CourseName;
+        return CourseName();
     case PlaceRole:
         return place();
     case DistanceRole:
-        return Distance;
+        return Distance();
     case CourseIDRole:
         return CourseID;
     default:
@@ -66,9 +67,10 @@ QVariant CourseRow::data(int role) const
 
 QString CourseRow::place() const
 {
-    if (City.isEmpty() || State.isEmpty())
-        return City + State;
-    return City + QStringLiteral(", ") + State;
+    const Members &m = members();
+    if (m.City.isEmpty() || m.State.isEmpty())
+        return m.City + m.State;
+    return m.City + QStringLiteral(", ") + m.State;
 }
 
 QVariant CourseRow::toVariant(const QList<CourseRow> &rows)
@@ -84,12 +86,8 @@ QList<CourseRow> CourseRow::fromVariant(const QVariant &record)
     const QVariantList list = record.toList();
     rows.reserve(list.size());
     for (const QVariant &item : list) {
-        const QVariantMap map = item.toMap();
-        CourseRow row;
-        for (int i = 0; i < kFieldCount; ++i)
-            *fieldOf(row, i) = map.value(QLatin1String(kFields[i])).toString();
-        if (isId(row.CourseID) && isId(row.FacilityID))
-            rows.append(row);
+        if (std::optional<CourseRow> row = fromJson(QJsonObject::fromVariantMap(item.toMap())))
+            rows.append(std::move(*row));
     }
     return rows;
 }

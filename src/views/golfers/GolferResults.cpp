@@ -11,9 +11,11 @@ GolferResults::GolferResults(V4 &app, const Setup &setup) : Screen(app, setup)
 void GolferResults::OnPageInit()
 {
     m_ResultList.setHeightCap(GolfFunctions::GetStageHeight(&m_s_container));
+    const QList<GolferSearchResult> golfers = GolferSearchResult::fromVariantList(record());
     QList<GolferRow> rows;
-    for (GolferSearchResult &golfer : GolferSearchResult::fromVariantList(record()))
-        rows.append(GolferRow{std::move(golfer)});
+    rows.reserve(golfers.size());
+    for (const GolferSearchResult &golfer : golfers)
+        rows.append(GolferRow{golfer});
     m_ResultList.setRows(std::move(rows));
 }
 

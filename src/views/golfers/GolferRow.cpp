@@ -20,7 +20,7 @@ QVariant GolferRow::data(int role) const
     case UserHandicapDisplayRole:
         return JsonFields::text(golfer.values, QStringLiteral("UserHandicapDisplay"));
     case FriendlyDateRole:
-        return golfer.FriendlyDate;
+        return golfer.FriendlyDate();
     default:
         return {};
     }

@@ -1,21 +1,45 @@
 #include "views/scores/ScoreRow.h"
 
-std::optional<ScoreRow> ScoreRow::make(ScoreSummary score, bool general)
+#include "components/JsonFields.h"
+
+std::optional<ScoreRow> ScoreRow::fromJson(const QJsonObject &json, bool general)
 {
-    bool ok = false;
-    if (score.ScoreID.trimmed().toLongLong(&ok) <= 0 || !ok)
-        return std::nullopt;
     ScoreRow row;
-    row.EditedTag = score.ScorePreviousID.isEmpty() ? QString() : QStringLiteral("#");
-    row.OOS = ScoreSummary::isSet(score.ScoreIsHandicapScore) ? QString() : QStringLiteral("redf");
-    row.Calc = ScoreSummary::isSet(score.ScoreIsUsedInCalc) ? QStringLiteral("*") : QString();
-    if (general) {
-        score.ScorePlayDate = score.ScoreGeneralPlayDate;
-        score.ScoreCourseName.clear();
-    }
-    row.UseDate = score.ScorePlayDate;
-    row.score = std::move(score);
+    row.ScoreID = JsonFields::text(json, QLatin1String("ScoreID"));
+    bool ok = false;
+    if (row.ScoreID.trimmed().toLongLong(&ok) <= 0 || !ok)
+        return std::nullopt;
+    row.json = json;
+    row.general = general;
     return row;
+}
+
+const ScoreSummary &ScoreRow::score() const
+{
+    if (!m_score) {
+        ScoreSummary score = *ScoreSummary::fromJson(json);
+        if (general) {
+            score.ScorePlayDate = score.ScoreGeneralPlayDate;
+            score.ScoreCourseName.clear();
+        }
+        m_score = std::move(score);
+    }
+    return *m_score;
+}
+
+QString ScoreRow::EditedTag() const
+{
+    return score().ScorePreviousID.isEmpty() ? QString() : QStringLiteral("#");
+}
+
+QString ScoreRow::OOS() const
+{
+    return ScoreSummary::isSet(score().ScoreIsHandicapScore) ? QString() : QStringLiteral("redf");
+}
+
+QString ScoreRow::Calc() const
+{
+    return ScoreSummary::isSet(score().ScoreIsUsedInCalc) ? QStringLiteral("*") : QString();
 }
 
 QHash<int, QByteArray> ScoreRow::roleNames()
@@ -39,21 +63,21 @@ QVariant ScoreRow::data(int role) const
 {
     switch (role) {
     case UseDateRole:
-        return UseDate;
+        return UseDate();
     case CourseNameRole:
-        return score.ScoreCourseName;
+        return score().ScoreCourseName;
     case GrossScoreRole:
-        return score.ScoreGrossScore;
+        return score().ScoreGrossScore;
     case DifferentialRole:
-        return score.ScoreDifferential;
+        return score().ScoreDifferential;
     case HolesPlayedRole:
-        return score.ScoreHolesPlayed;
+        return score().ScoreHolesPlayed;
     case EditedTagRole:
-        return EditedTag;
+        return EditedTag();
     case CalcRole:
-        return Calc;
+        return Calc();
     case OOSRole:
-        return OOS;
+        return OOS();
     case SpokenRole:
         return spoken();
     case DateCaptionRole:
@@ -68,17 +92,18 @@ QVariant ScoreRow::data(int role) const
 
 QString ScoreRow::spoken() const
 {
-    QStringList parts{UseDate};
-    if (!score.ScoreCourseName.isEmpty())
-        parts << score.ScoreCourseName;
-    parts << spokenWords.value(ScoreWord) + QLatin1Char(' ') + score.ScoreGrossScore
-          << spokenWords.value(DifferentialWord) + QLatin1Char(' ') + score.ScoreDifferential
-          << spokenWords.value(HolesWord) + QLatin1Char(' ') + score.ScoreHolesPlayed;
-    if (!EditedTag.isEmpty())
+    const ScoreSummary &s = score();
+    QStringList parts{s.ScorePlayDate};
+    if (!s.ScoreCourseName.isEmpty())
+        parts << s.ScoreCourseName;
+    parts << spokenWords.value(ScoreWord) + QLatin1Char(' ') + s.ScoreGrossScore
+          << spokenWords.value(DifferentialWord) + QLatin1Char(' ') + s.ScoreDifferential
+          << spokenWords.value(HolesWord) + QLatin1Char(' ') + s.ScoreHolesPlayed;
+    if (!EditedTag().isEmpty())
         parts << spokenWords.value(EditedWord);
-    if (!Calc.isEmpty())
+    if (!Calc().isEmpty())
         parts << spokenWords.value(CalcWord);
-    if (!OOS.isEmpty())
+    if (!OOS().isEmpty())
         parts << spokenWords.value(OOSWord);
     return parts.join(QStringLiteral(", "));
 }

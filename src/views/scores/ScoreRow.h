@@ -3,6 +3,7 @@
 #include "components/common/Records.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -10,17 +11,27 @@
 // One row of the scoring history: the score as the screen shows it (in the
 // general view without its course name and with the general play date) and
 // the marks the screen adds for it.
+//
+// A history may hold thousands of scores and the list draws a screenful, so a
+// row keeps the score's object of the answer and reads only its id up front (a
+// score without one could not be opened); the rest is read the first time the
+// row is drawn or opened, and kept.
 struct ScoreRow {
-    ScoreSummary score;
-    QString EditedTag; // "#" when the score replaced an earlier one
-    QString OOS;       // "redf" when the score does not count for the handicap
-    QString Calc;      // "*" when the score is used in the current calculation
-    QString UseDate;   // the date the row shows
+    QJsonObject json;
+    QString ScoreID;
+    bool general = false;
     QStringList captions; // the row's fixed texts: date, score, differential, holes
     // The words a screen reader's text for the row is made of, in the member's
     // language, in the order of SpokenWord; the same list for every row.
     QStringList spokenWords;
     enum SpokenWord { ScoreWord, DifferentialWord, HolesWord, EditedWord, CalcWord, OOSWord };
+
+    // The score as the row shows it and opens it.
+    const ScoreSummary &score() const;
+    QString EditedTag() const; // "#" when the score replaced an earlier one
+    QString OOS() const;       // "redf" when the score does not count for the handicap
+    QString Calc() const;      // "*" when the score is used in the current calculation
+    QString UseDate() const { return score().ScorePlayDate; } // the date the row shows
 
     // The row as a screen reader reads it: made when a row is shown, not for
     // every row of a long history.
@@ -43,7 +54,10 @@ struct ScoreRow {
     };
 
     // Nothing for a score without an id (it could not be opened).
-    static std::optional<ScoreRow> make(ScoreSummary score, bool general);
+    static std::optional<ScoreRow> fromJson(const QJsonObject &json, bool general);
     static QHash<int, QByteArray> roleNames();
     QVariant data(int role) const;
+
+private:
+    mutable std::optional<ScoreSummary> m_score;
 };

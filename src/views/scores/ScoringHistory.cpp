@@ -83,8 +83,7 @@ void ScoringHistory::historyAnswer(const QString &answer)
     for (const QJsonValue &value : scores) {
         if (!value.isObject())
             continue;
-        std::optional<ScoreRow> row =
-            ScoreRow::make(*ScoreSummary::fromJson(value.toObject()), m_subject.general == 1);
+        std::optional<ScoreRow> row = ScoreRow::fromJson(value.toObject(), m_subject.general == 1);
         if (!row)
             continue;
         row->captions = captions;
@@ -103,7 +102,7 @@ void ScoringHistory::ShowDetails(int row)
     const ScoreRow *chosen = m_ResultList.at(row);
     if (!chosen)
         return;
-    ScoreDetailsRecord details = ScoreDetailsRecord::fromSummary(chosen->score, false);
-    details.ScorePlayDateGen = chosen->score.ScorePlayDate;
+    ScoreDetailsRecord details = ScoreDetailsRecord::fromSummary(chosen->score(), false);
+    details.ScorePlayDateGen = chosen->score().ScorePlayDate;
     pushScreen(ScreenNames::ScoreDetails, details.toVariant());
 }
