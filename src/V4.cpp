@@ -31,7 +31,12 @@ void V4::start()
 
 void V4::labelNavigationBack()
 {
-    m_navigationBack.setText(Labels(DataObj)(QStringLiteral("Back")) + QLatin1Char(':'));
+    labelNavigationBack(Labels(DataObj));
+}
+
+void V4::labelNavigationBack(const Labels &tr)
+{
+    m_navigationBack.setText(tr(QStringLiteral("Back")) + QLatin1Char(':'));
 }
 
 void V4::__NavigationBack_click()

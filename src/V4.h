@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QVariantMap>
 
+class Labels;
 class ScreenRegistry;
 
 // The application object: the start-up sequence, the action bar's two buttons
@@ -62,8 +63,10 @@ public:
     QString gearIcon() const { return QStringLiteral("gear"); }
     const QVariantMap &DataReq() const { return m_dataReq; }
 
-    // Labels the Back button in the current language: "Back" and ":".
+    // Labels the Back button in the current language: "Back" and ":"; from
+    // a screen's own label pass, with the texts that pass read.
     void labelNavigationBack();
+    void labelNavigationBack(const Labels &tr);
 
 signals:
     void quitRequested();

@@ -41,6 +41,7 @@ private slots:
     void settingsRoundTrip_data();
     void settingsRoundTrip();
     void settingKeysAreCaseSensitive();
+    void settingsReadTogetherAsOneByOne();
     void settingIsNeverStoredAsNull();
     void databaseIsTheMembersOwn();
     void translationsRoundTrip_data();
@@ -172,6 +173,34 @@ void TestDao::settingKeysAreCaseSensitive()
     QCOMPARE(dao.getUtilityType("AppVersion"), QString("0.6.4"));
     QCOMPARE(dao.getUtilityType("appversion"), QString());
     QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString());
+}
+
+void TestDao::settingsReadTogetherAsOneByOne()
+{
+    DAO dao;
+    dao.DefineDataStructure();
+    dao.setUtilityType("DefaultLanguage", "fr");
+    dao.setUtilityType("Quoted", "it's \"here\"");
+    // A second row under one name: the first one stored is the value.
+    const QString file = m_env->databaseFile();
+    QVERIFY(DbFile::exec(file, "INSERT INTO UtilityType (Name, Value) VALUES ('AppVersion', 'later row')"));
+    QVERIFY(DbFile::exec(file, "INSERT INTO Language (en, fr) VALUES ('Back', 'Retour')"));
+
+    const QStringList names{"AppVersion", "appversion", "DefaultLanguage", "Quoted", "Never written", ""};
+    const QHash<QString, QString> expected{{"AppVersion", "0.6.4"}, {"appversion", ""},
+                                           {"DefaultLanguage", "fr"}, {"Quoted", "it's \"here\""},
+                                           {"Never written", ""}, {"", ""}};
+    QCOMPARE(dao.getUtilityTypes(names), expected);
+    for (const QString &name : names)
+        QCOMPARE(dao.getUtilityType(name), expected.value(name));
+
+    // The label table carries the same values, beside the language and the pairs.
+    const DAO::LabelTable table = dao.getLabelTable(names);
+    QVERIFY(table.read);
+    QCOMPARE(table.language, QString("fr"));
+    QCOMPARE(table.pairs, (QList<QPair<QString, QString>>{{"Back", "Retour"}}));
+    for (const QString &name : names)
+        QCOMPARE(table.settings.value(name), expected.value(name));
 }
 
 void TestDao::translationsRoundTrip_data()
@@ -380,6 +409,9 @@ void TestDao::brokenFileReadsDefaults()
     QVERIFY(!SecureStore::read(DAO::SavedPasswordKey).has_value());
     QCOMPARE(dao.getUtilityType("AppVersion"), QString());
     QCOMPARE(dao.getUtilityType("DefaultLanguage"), QString());
+    QCOMPARE(dao.getUtilityTypes({"AppVersion", "DefaultLanguage"}),
+             (QHash<QString, QString>{{"AppVersion", ""}, {"DefaultLanguage", ""}}));
+    QVERIFY(!dao.getLabelTable({"AppVersion"}).read);
     QCOMPARE(dao.getLanguageString("Back", "fr"), QString());
     QVERIFY(dao.readAuthUser().isEmpty());
 }

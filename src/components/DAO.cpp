@@ -163,6 +163,27 @@ bool storeLanguagePair(QSqlDatabase &db, const QString &en, const QString &fr)
     return run(db, QStringLiteral("INSERT INTO Language (en, fr) VALUES (?, ?)"), {en, fr});
 }
 
+const char *const kSelectSetting = "SELECT Value FROM UtilityType WHERE Name = ? ORDER BY rowid LIMIT 1";
+
+// Reads each named setting into values, the empty text where it has no row or
+// the read fails.
+void readSettings(QSqlDatabase &db, const QStringList &names, QHash<QString, QString> &values)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const bool ready = db.isOpen() && q.prepare(QString::fromLatin1(kSelectSetting));
+    for (const QString &name : names) {
+        QString value;
+        if (ready) {
+            q.bindValue(0, name);
+            if (q.exec() && q.next())
+                value = q.value(0).toString();
+            q.finish();
+        }
+        values.insert(name, value);
+    }
+}
+
 } // namespace
 
 DAO::DAO() : Connect(nextConnectionName())
@@ -417,10 +438,20 @@ void DAO::del_Account()
 
 QString DAO::getUtilityType(const QString &name)
 {
-    const QVariantMap row =
-        readRow(QStringLiteral("SELECT Value FROM UtilityType WHERE Name = ? ORDER BY rowid LIMIT 1"),
-                {name});
+    const QVariantMap row = readRow(QString::fromLatin1(kSelectSetting), {name});
     return row.value(QStringLiteral("Value")).toString();
+}
+
+QHash<QString, QString> DAO::getUtilityTypes(const QStringList &names)
+{
+    QHash<QString, QString> values;
+    OpenDB();
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        readSettings(db, names, values);
+    }
+    CloseDB();
+    return values;
 }
 
 void DAO::setUtilityType(const QString &name, const QString &text)
@@ -452,20 +483,15 @@ QString DAO::getLanguageString(const QString &key, const QString &language)
     return result;
 }
 
-DAO::LabelTable DAO::getLabelTable()
+DAO::LabelTable DAO::getLabelTable(const QStringList &settings)
 {
     LabelTable table;
     OpenDB();
     {
         QSqlDatabase db = QSqlDatabase::database(Connect, false);
-        QSqlQuery language(db);
-        if (db.isOpen()
-            && language.prepare(
-                QStringLiteral("SELECT Value FROM UtilityType WHERE Name = ? ORDER BY rowid LIMIT 1"))) {
-            language.addBindValue(QString(SettingKeys::DefaultLanguage));
-            if (language.exec() && language.next())
-                table.language = language.value(0).toString();
-        }
+        const QString language = SettingKeys::DefaultLanguage;
+        readSettings(db, QStringList{language} + settings, table.settings);
+        table.language = table.settings.value(language);
         QSqlQuery pairs(db);
         pairs.setForwardOnly(true);
         if (db.isOpen() && pairs.exec(QStringLiteral("SELECT en, fr FROM Language ORDER BY rowid"))) {

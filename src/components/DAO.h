@@ -2,9 +2,11 @@
 
 #include "components/ServerAccess.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -60,17 +62,22 @@ public:
     void inOneCommit(const std::function<void()> &operations);
 
     QString getUtilityType(const QString &name);
+    // Several settings read in one open, each as getUtilityType reads it (a
+    // missing key, or a read that fails, gives the empty text).
+    QHash<QString, QString> getUtilityTypes(const QStringList &names);
     void setUtilityType(const QString &name, const QString &value);
 
     QString getLanguageString(const QString &key, const QString &language);
-    // The current language and every pair of the Language table in its order,
-    // read in one open; read is false when the file could not be read.
+    // The current language, every pair of the Language table in its order and
+    // the settings asked for (as getUtilityTypes reads them), in one open;
+    // read is false when the file could not be read.
     struct LabelTable {
         QString language;
         QList<QPair<QString, QString>> pairs;
+        QHash<QString, QString> settings;
         bool read = false;
     };
-    LabelTable getLabelTable();
+    LabelTable getLabelTable(const QStringList &settings = {});
     void setLanguageString(const QString &en, const QString &fr);
     // Every pair in one transaction, as setLanguageString would store them one
     // after the other (a later duplicate wins, a pair that fails is skipped);

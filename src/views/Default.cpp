@@ -34,16 +34,21 @@ void Default::OnPageInit()
 {
     GolfFunctions::ShowObject(busySpin());
     GolfFunctions::HideObject(&m_MainBody);
-    if (DataObj.getUtilityType(SettingKeys::IsAssociationApp) == QLatin1String("1"))
+    // The settings of the set-up in one read: nothing between these reads
+    // writes a setting.
+    const QHash<QString, QString> settings = DataObj.getUtilityTypes(
+        {SettingKeys::IsAssociationApp, SettingKeys::IsHandicapSearch, SettingKeys::IsLanguageOn,
+         SettingKeys::IsTutorialOff, SettingKeys::IsFirstPageLoaded});
+    if (settings.value(SettingKeys::IsAssociationApp) == QLatin1String("1"))
         GolfFunctions::HideObject(&m_v_createnewaccount);
-    if (DataObj.getUtilityType(SettingKeys::IsHandicapSearch) == QLatin1String("0"))
+    if (settings.value(SettingKeys::IsHandicapSearch) == QLatin1String("0"))
         GolfFunctions::HideObject(&m_g_HandicapSearch);
-    if (DataObj.getUtilityType(SettingKeys::IsLanguageOn) == QLatin1String("0"))
+    if (settings.value(SettingKeys::IsLanguageOn) == QLatin1String("0"))
         GolfFunctions::HideObject(&m_g_language);
     IndObj.fetchAuthUser();
-    if (DataObj.getUtilityType(SettingKeys::IsTutorialOff) != QLatin1String("1"))
+    if (settings.value(SettingKeys::IsTutorialOff) != QLatin1String("1"))
         m_isTutorialOn = true;
-    if (DataObj.getUtilityType(SettingKeys::IsFirstPageLoaded) != QLatin1String("1")) {
+    if (settings.value(SettingKeys::IsFirstPageLoaded) != QLatin1String("1")) {
         DataObj.setUtilityType(SettingKeys::IsFirstPageLoaded, QStringLiteral("1"));
         m_startSequencePending = true;
         m_runsStartSequence = true;
@@ -77,13 +82,17 @@ void Default::updateView()
     displayLabels();
     m_g_FirstTime.setVisible(m_isTutorialOn);
 
+    // The redraw's settings in one read; the label pass above writes none.
+    const QHash<QString, QString> settings =
+        DataObj.getUtilityTypes({SettingKeys::DefaultCourseID, SettingKeys::DefaultCourseName,
+                                 SettingKeys::IsAssociationApp, SettingKeys::DefaultLanguage});
     const bool memberSaved = IndObj.IndividualID != 0;
     if (memberSaved) {
         GolfFunctions::ShowObject(&m_l_postascore);
-        DefaultCourseID = DataObj.getUtilityType(SettingKeys::DefaultCourseID);
-        DefaultCourseName = DataObj.getUtilityType(SettingKeys::DefaultCourseName);
+        DefaultCourseID = settings.value(SettingKeys::DefaultCourseID);
+        DefaultCourseName = settings.value(SettingKeys::DefaultCourseName);
         if (!DefaultCourseID.isEmpty()
-            && DataObj.getUtilityType(SettingKeys::IsAssociationApp) == QLatin1String("1")) {
+            && settings.value(SettingKeys::IsAssociationApp) == QLatin1String("1")) {
             m_l_postascore.setText(QStringLiteral("Post a Home Score"));
             m_l_golfcoursesearch.setText(QStringLiteral("Course Search / Post Away Score"));
         }
@@ -91,7 +100,7 @@ void Default::updateView()
         GolfFunctions::HideObject(&m_l_postascore);
     }
 
-    click_ChangeLanguage(DataObj.getUtilityType(SettingKeys::DefaultLanguage));
+    click_ChangeLanguage(settings.value(SettingKeys::DefaultLanguage));
 
     if (memberSaved) {
         IndObj.fetchIndividual(IndObj.IndividualID);
@@ -136,13 +145,12 @@ void Default::applyHandicapType(const QString &type)
 
 void Default::displayLabels()
 {
-    const Labels tr(DataObj);
-    const QString welcomeTitle = DataObj.getUtilityType(SettingKeys::WelcomeTitle);
-    const QString welcomeText = DataObj.getUtilityType(SettingKeys::WelcomeText);
+    // The language, the translations and the pass's settings in one read.
+    const Labels tr(DataObj, {SettingKeys::WelcomeTitle, SettingKeys::WelcomeText, SettingKeys::AppVersion});
     const QString colon = QStringLiteral(":");
 
-    m_l_welcometitle.setText(tr(welcomeTitle));
-    m_l_welcometext.setText(tr(welcomeText));
+    m_l_welcometitle.setText(tr(tr.setting(SettingKeys::WelcomeTitle)));
+    m_l_welcometext.setText(tr(tr.setting(SettingKeys::WelcomeText)));
     m_l_language.setText(tr(QStringLiteral("Choose a Language")) + colon);
     m_l_history.setText(tr(QStringLiteral("History")));
     m_l_revisiondate.setText(tr(QStringLiteral("Revision Date")) + colon);
@@ -157,10 +165,10 @@ void Default::displayLabels()
     m_l_createnewaccount.setText(tr(QStringLiteral("New Member")));
     m_l_postascore.setText(tr(m_l_postascore.text()));
     m_l_golfcoursesearch.setText(tr(m_l_golfcoursesearch.text()));
-    app()->labelNavigationBack();
+    app()->labelNavigationBack(tr);
+    m_viewMenu = menuEntries(tr);
     emit viewMenuChanged();
-    m_l_poweredby.setText(QStringLiteral("Fairlink | v")
-                          + DataObj.getUtilityType(SettingKeys::AppVersion));
+    m_l_poweredby.setText(QStringLiteral("Fairlink | v") + tr.setting(SettingKeys::AppVersion));
 }
 
 void Default::click_ChangeLanguage(const QString &value)
@@ -234,8 +242,16 @@ void Default::click_PoweredBy()
 
 QVariantList Default::viewMenu() const
 {
-    DAO dao;
-    const Labels tr(dao);
+    // Labelled by the last label pass; read afresh if asked for before one.
+    if (m_viewMenu.isEmpty()) {
+        DAO dao;
+        return menuEntries(Labels(dao));
+    }
+    return m_viewMenu;
+}
+
+QVariantList Default::menuEntries(const Labels &tr)
+{
     auto entry = [&](const char *name, const char *text) {
         return QVariantMap{{QStringLiteral("name"), QLatin1String(name)},
                            {QStringLiteral("text"), tr(QLatin1String(text))}};

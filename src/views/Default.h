@@ -86,6 +86,7 @@ public:
 
 private:
     void applyHandicapType(const QString &type);
+    static QVariantList menuEntries(const Labels &tr);
 
     DAO DataObj;
     Individual IndObj;
@@ -94,4 +95,5 @@ private:
     bool m_runsStartSequence = false;    // this screen runs the run's start sequence
     QString DefaultCourseID;
     QString DefaultCourseName;
+    QVariantList m_viewMenu; // the view menu's entries as the last label pass named them
 };

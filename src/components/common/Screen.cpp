@@ -6,10 +6,11 @@
 #include "components/ServerRequest.h"
 #include "V4.h"
 
-Labels::Labels(DAO &dao)
+Labels::Labels(DAO &dao, const QStringList &settings)
 {
-    const DAO::LabelTable table = dao.getLabelTable();
+    const DAO::LabelTable table = dao.getLabelTable(settings);
     m_language = table.language;
+    m_settings = table.settings;
     m_english = m_language.isEmpty() || m_language == QLatin1String("en");
     m_read = table.read;
     // The first pair in the table's order wins, as a lookup of one text does.

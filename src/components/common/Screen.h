@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 
@@ -18,13 +19,17 @@ class V4;
 class Labels
 {
 public:
-    // Reads the current language and the Language table, in one open.
-    explicit Labels(DAO &dao);
+    // Reads the current language, the Language table and the settings named,
+    // in one open.
+    explicit Labels(DAO &dao, const QStringList &settings = {});
     QString operator()(const QString &english) const;
     QString language() const { return m_language; }
+    // A setting read with the table (the empty text when it is not set).
+    QString setting(const QString &name) const { return m_settings.value(name); }
 
 private:
     QString m_language;
+    QHash<QString, QString> m_settings;
     bool m_english = true;
     bool m_read = false;
     // Each text, in either language, to the first pair that names it.
