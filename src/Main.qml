@@ -13,7 +13,6 @@ ApplicationWindow {
     title: window.app.title
     visible: true
     color: Theme.windowColor
-    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSize
 
     Component.onCompleted: {

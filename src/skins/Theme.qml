@@ -25,8 +25,9 @@ QtObject {
     readonly property color text: "#1b1b1b"
     readonly property color mutedText: "#5c5c5c"
     readonly property color lightText: "#ffffff"
-    // The platform's own sans-serif face.
-    readonly property string fontFamily: "sans-serif"
+    // Texts are in the platform's own sans-serif face, the application's
+    // default family, which no item sets: naming it ("sans-serif") made every
+    // size miss here and fall back through fontconfig to that same face.
     readonly property int fontSize: 15
     readonly property int smallFontSize: 12
     readonly property int cellFontSize: 13

@@ -10,7 +10,6 @@ Button {
 
     property string skin: "ButtSkin"
 
-    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSize
     // Room for the shadows below the face, and for a label that wraps.
     topPadding: Theme.buttonShadowInset + Theme.buttonLabelPadding
