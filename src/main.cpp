@@ -57,6 +57,12 @@ int main(int argc, char *argv[])
         if (line.action != CommandLine::Action::Run)
             return finish(line);
     }
+    // A saved member's first home screen signs in with the saved password, and
+    // the keystore's first answer in a run is slow (loading its library, its
+    // bus connection, its session): it is asked for now, on the keystore's own
+    // thread, and comes while the window loads.
+    DAO().readSavedPasswordAhead();
+
     const CommandLine::Options &options = line.options;
     const QString serverBase =
         options.serverBase.isEmpty() ? QString::fromLatin1(AppConfig::ServerBase) : options.serverBase;

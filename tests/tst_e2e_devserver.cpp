@@ -115,6 +115,8 @@ private slots:
     void detailsFaultAfterSignInShowsNA();
     void homeScoreListsTheServersTees();
     void appSelfTestStartsCleanly();
+    void appStartOfASavedMember_data();
+    void appStartOfASavedMember();
 
 private:
     // A new application object over env's database, started up and showing
@@ -486,6 +488,70 @@ void TestE2EDevServer::appSelfTestStartsCleanly()
     QCOMPARE(settings.value("IsFirstPageLoaded"), "1");
     QCOMPARE(settings.value("IsAssociationApp"), "1");
     QCOMPARE(settings.value("ClubManagementGroupID"), "142");
+}
+
+void TestE2EDevServer::appStartOfASavedMember_data()
+{
+    QTest::addColumn<QString>("password"); // where the earlier run left it: "keystore", "column", "nowhere"
+    QTest::addColumn<bool>("keystore");    // whether the app reaches the Secret Service
+    QTest::addColumn<bool>("signedIn");    // the app's own verdict (--quit-when-started)
+    QTest::newRow("password in the keystore") << "keystore" << true << true;
+    QTest::newRow("password in an older database's column") << "column" << true << true;
+    QTest::newRow("password gone from the keystore") << "nowhere" << true << false;
+    QTest::newRow("no keystore on the machine") << "keystore" << false << false;
+}
+
+// The real app started for a member saved by an earlier run: the keystore is
+// read while the window loads, and the first home screen signs in with what
+// it found, or, finding nothing, sends nothing and still draws its screen.
+void TestE2EDevServer::appStartOfASavedMember()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, keystore);
+    QFETCH(bool, signedIn);
+    QTemporaryDir data;
+    const QString file = data.filePath("Fairlink/Fairlink/MyDatabase.db");
+    const QString key = DAO::SavedPasswordKey;
+    // The app's own file and keystore entry.
+    TestEnv env(m_server.base());
+    DAO::setDatabaseFile(file);
+    SecureStore::setServiceName("Fairlink");
+    auto forget = qScopeGuard([&] { SecureStore::remove(key); });
+    {
+        DAO dao;
+        dao.DefineDataStructure();
+        dao.upd_AuthUser(2104001, DemoUser, DemoPassword);
+    }
+    if (password != "keystore")
+        QVERIFY(SecureStore::remove(key));
+    if (password == "column")
+        QVERIFY(DbFile::exec(file, "UPDATE AuthUser SET Password = ?", {DemoPassword}));
+
+    const int signIns = m_server.requestsTo(SignInPath);
+    QProcess fairlink;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", data.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!keystore)
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + data.filePath("no-bus"));
+    fairlink.setProcessEnvironment(environment);
+    fairlink.start(FAIRLINK_APP, {"--server-base", m_server.base(), "--quit-when-started"});
+    QVERIFY(fairlink.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(fairlink.readAllStandardError());
+    QCOMPARE(fairlink.exitStatus(), QProcess::NormalExit);
+    // Status 1 is a start sequence that ended, with its screen drawn, without
+    // a sign-in; one that never ends says so and gives up after a minute.
+    QVERIFY2(fairlink.exitCode() == (signedIn ? 0 : 1), qPrintable(err));
+    QVERIFY2(!err.contains("did not end"), qPrintable(err));
+
+    QTRY_COMPARE(m_server.requestsTo(SignInPath) - signIns, signedIn ? 1 : 0);
+    // The login stays saved, its column empty; a sign-in stored the card and
+    // left the password in the keystore.
+    QCOMPARE(DbFile::rows(file, "SELECT UserName, Password FROM AuthUser"),
+             (QList<QVariantList>{{DemoUser, QString("")}}));
+    QCOMPARE(DbFile::rows(file, "SELECT count(*) FROM Handicap").value(0).value(0).toInt(), signedIn ? 1 : 0);
+    if (signedIn)
+        QCOMPARE(SecureStore::read(key).value_or("<none>"), DemoPassword);
 }
 
 QTEST_MAIN(TestE2EDevServer)

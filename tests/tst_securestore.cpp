@@ -16,6 +16,8 @@ private slots:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void waitingRunsNoOtherWork();
+    void readAhead_data();
+    void readAhead();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -26,6 +28,9 @@ void TestSecureStore::withoutKeystoreKeepsForThisRunOnly()
     // Run a second time with no Secret Service reachable (see CMakeLists).
     if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") != "1")
         QSKIP("a keystore is available in this run");
+    // A read started ahead finds the keystore missing, as a read would.
+    SecureStore::readAhead("SavedPassword");
+    QVERIFY(!SecureStore::read("SavedPassword").has_value());
     QVERIFY(!SecureStore::write("SavedPassword", "kept in memory"));
     QVERIFY(!SecureStore::isProtected());
     QCOMPARE(SecureStore::read("SavedPassword").value_or("<none>"), QString("kept in memory"));
@@ -80,6 +85,45 @@ void TestSecureStore::waitingRunsNoOtherWork()
     QVERIFY(!ran);
     QCoreApplication::processEvents();
     QVERIFY(ran);
+}
+
+void TestSecureStore::readAhead_data()
+{
+    QTest::addColumn<QString>("stored");  // the entry before the read ahead; null: none
+    QTest::addColumn<QString>("between"); // what the run does before its read: "", "write", "remove"
+    QTest::addColumn<QString>("read");    // what the read gives; null: nothing
+    QTest::newRow("the read takes the answer") << "saved" << "" << "saved";
+    QTest::newRow("no entry") << QString() << "" << QString();
+    QTest::newRow("a write in between wins") << "saved" << "write" << "written";
+    QTest::newRow("a write in between, no entry before") << QString() << "write" << "written";
+    QTest::newRow("a remove in between wins") << "saved" << "remove" << QString();
+}
+
+void TestSecureStore::readAhead()
+{
+    if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") == "1")
+        QSKIP("no keystore in this run");
+    QFETCH(QString, stored);
+    QFETCH(QString, between);
+    QFETCH(QString, read);
+    const QString key = "ReadAhead";
+    QVERIFY(stored.isNull() ? SecureStore::remove(key) : SecureStore::write(key, stored));
+
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] { ran = true; });
+    SecureStore::readAhead(key);
+    if (between == "write")
+        QVERIFY(SecureStore::write(key, "written"));
+    else if (between == "remove")
+        QVERIFY(SecureStore::remove(key));
+    const std::optional<QString> value = SecureStore::read(key);
+    QVERIFY(!ran); // waiting for the answer ran no other work
+    QCOMPARE(value.has_value(), !read.isNull());
+    if (value)
+        QCOMPARE(*value, read);
+    // Later reads ask the keystore again and agree.
+    QCOMPARE(SecureStore::read(key), value);
+    QVERIFY(SecureStore::remove(key));
 }
 
 QTEST_GUILESS_MAIN(TestSecureStore)

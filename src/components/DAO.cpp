@@ -585,6 +585,12 @@ QString DAO::readSavedPassword(const QVariantMap &authUser)
     return legacy;
 }
 
+void DAO::readSavedPasswordAhead()
+{
+    if (!readAuthUser().isEmpty())
+        SecureStore::readAhead(QString::fromLatin1(SavedPasswordKey));
+}
+
 QVariantMap DAO::readAuthToken(int IndividualID)
 {
     return readRow(QStringLiteral("SELECT IndividualID, AuthToken, CreatedOn FROM AuthToken "

@@ -93,6 +93,9 @@ public:
     // Rows read back for the member session; each map is empty when there is no row.
     QVariantMap readAuthUser();
     QString readSavedPassword(const QVariantMap &authUser);
+    // When a login is saved, starts reading its password from protected
+    // storage for the readSavedPassword to come, and returns at once.
+    void readSavedPasswordAhead();
     QVariantMap readAuthToken(int IndividualID);
     QVariantMap readIndividual(int IndividualID);
     QVariantMap readHandicap(int IndividualID);

@@ -13,6 +13,17 @@ namespace {
 // A keystore call that has not finished by then is given up as failed.
 constexpr unsigned long kJobWaitMs = 15000;
 
+struct JobResult {
+    QKeychain::Error error = QKeychain::OtherError;
+    QString value;
+    bool timedOut = false;
+};
+
+struct PendingJob {
+    QSemaphore done;
+    JobResult result;
+};
+
 struct State {
     QMutex mutex;
     QString service = QStringLiteral("Fairlink");
@@ -20,6 +31,8 @@ struct State {
     bool keystoreAnswered = false; // has answered at least once this run
     // Values that could not be put into protected storage, kept for this run only.
     QHash<QString, QString> runOnly;
+    // Reads started ahead (readAhead), by key, until a call of that key takes them.
+    QHash<QString, std::shared_ptr<PendingJob>> ahead;
 };
 
 State &state()
@@ -27,12 +40,6 @@ State &state()
     static State s;
     return s;
 }
-
-struct JobResult {
-    QKeychain::Error error = QKeychain::OtherError;
-    QString value;
-    bool timedOut = false;
-};
 
 enum class Outcome { Done, NotFound, Failed, NoKeystore };
 
@@ -72,14 +79,8 @@ private:
     QObject m_context;
 };
 
-struct PendingJob {
-    QSemaphore done;
-    JobResult result;
-};
-
-// Runs one keychain job on the keychain thread and waits for it, without
-// processing any event of the calling thread.
-JobResult runJob(Op op, const QString &key, const QString &value)
+// Starts one keychain job on the keychain thread.
+std::shared_ptr<PendingJob> startJob(Op op, const QString &key, const QString &value)
 {
     auto pending = std::make_shared<PendingJob>();
     const QString service = [] {
@@ -108,14 +109,31 @@ JobResult runJob(Op op, const QString &key, const QString &value)
         });
         job->start();
     }, Qt::QueuedConnection);
+    return pending;
+}
 
-    if (!pending->done.tryAcquire(1, int(kJobWaitMs))) {
+// Waits for a job without processing any event of the calling thread.
+JobResult waitFor(PendingJob &pending)
+{
+    if (!pending.done.tryAcquire(1, int(kJobWaitMs))) {
         // Never block the app for good; the job ends on its own.
         JobResult late;
         late.timedOut = true;
         return late;
     }
-    return pending->result;
+    return pending.result;
+}
+
+JobResult runJob(Op op, const QString &key, const QString &value)
+{
+    return waitFor(*startJob(op, key, value));
+}
+
+// The read of key started ahead, if any; it is no longer there for others.
+std::shared_ptr<PendingJob> takeReadAhead(const QString &key)
+{
+    QMutexLocker lock(&state().mutex);
+    return state().ahead.take(key);
 }
 
 // What a job's result means. Without a Secret Service every job fails with
@@ -166,16 +184,34 @@ std::optional<QString> read(const QString &key)
         if (it != state().runOnly.constEnd())
             return *it;
     }
-    if (keystoreAbsent())
+    const std::shared_ptr<PendingJob> ahead = takeReadAhead(key);
+    if (!ahead && keystoreAbsent())
         return std::nullopt;
-    const JobResult r = runJob(Op::Read, key, {});
+    const JobResult r = ahead ? waitFor(*ahead) : runJob(Op::Read, key, {});
     if (outcomeOf(r) == Outcome::Done)
         return r.value;
     return std::nullopt;
 }
 
+void readAhead(const QString &key)
+{
+    if (keystoreAbsent())
+        return;
+    {
+        QMutexLocker lock(&state().mutex);
+        if (state().ahead.contains(key) || state().runOnly.contains(key))
+            return;
+    }
+    const std::shared_ptr<PendingJob> job = startJob(Op::Read, key, {});
+    QMutexLocker lock(&state().mutex);
+    state().ahead.insert(key, job);
+}
+
 bool write(const QString &key, const QString &value)
 {
+    // A read started ahead would give the old value: it ends first, unused.
+    if (const auto ahead = takeReadAhead(key))
+        waitFor(*ahead);
     if (!keystoreAbsent()) {
         const Outcome outcome = outcomeOf(runJob(Op::Write, key, value));
         if (outcome == Outcome::Done) {
@@ -194,6 +230,8 @@ bool write(const QString &key, const QString &value)
 
 bool remove(const QString &key)
 {
+    if (const auto ahead = takeReadAhead(key))
+        waitFor(*ahead);
     {
         QMutexLocker lock(&state().mutex);
         state().runOnly.remove(key);
@@ -212,6 +250,7 @@ void setServiceName(const QString &name)
 {
     QMutexLocker lock(&state().mutex);
     state().service = name;
+    state().ahead.clear(); // reads of the other service's entries
 }
 
 } // namespace SecureStore

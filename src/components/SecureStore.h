@@ -16,6 +16,13 @@ namespace SecureStore {
 // The entry's value, or nothing when there is no such entry.
 std::optional<QString> read(const QString &key);
 
+// Starts reading the entry and returns at once, so that the slow first answer
+// of the keystore in a run (loading its library, its bus connection and its
+// session) comes while the caller does other work. The next read() of the key
+// takes this answer, waiting for it if need be; a write or remove of the key
+// first lets it end, unused.
+void readAhead(const QString &key);
+
 // Stores the value, replacing the old one. True when it sits in protected
 // storage; false when it could only be kept in memory for this run.
 bool write(const QString &key, const QString &value);
