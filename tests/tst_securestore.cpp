@@ -8,7 +8,13 @@ class TestSecureStore : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_env = std::make_unique<TestEnv>(); }
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnv>();
+        // The test's own entries, under a service of its own.
+        m_service = QStringLiteral("Fairlink-test-securestore-%1").arg(QCoreApplication::applicationPid());
+        SecureStore::setServiceName(m_service);
+    }
     void cleanupTestCase() { m_env.reset(); }
 
     void withoutKeystoreKeepsForThisRunOnly();
@@ -18,9 +24,12 @@ private slots:
     void waitingRunsNoOtherWork();
     void readAhead_data();
     void readAhead();
+    void writeOfTheValueHeld_data();
+    void writeOfTheValueHeld();
 
 private:
     std::unique_ptr<TestEnv> m_env;
+    QString m_service;
 };
 
 void TestSecureStore::withoutKeystoreKeepsForThisRunOnly()
@@ -123,6 +132,44 @@ void TestSecureStore::readAhead()
         QCOMPARE(*value, read);
     // Later reads ask the keystore again and agree.
     QCOMPARE(SecureStore::read(key), value);
+    QVERIFY(SecureStore::remove(key));
+}
+
+void TestSecureStore::writeOfTheValueHeld_data()
+{
+    // What the run did before writing "same" once more; the entry must hold it after.
+    QTest::addColumn<QStringList>("before");
+    QTest::newRow("wrote it") << QStringList{"write same"};
+    QTest::newRow("read it") << QStringList{"write same", "forget", "read"};
+    QTest::newRow("read it ahead") << QStringList{"write same", "forget", "read ahead", "read"};
+    QTest::newRow("wrote it, then removed it") << QStringList{"write same", "remove"};
+    QTest::newRow("wrote it, then another value") << QStringList{"write same", "write other"};
+    QTest::newRow("read nothing") << QStringList{"remove", "forget", "read"};
+}
+
+void TestSecureStore::writeOfTheValueHeld()
+{
+    if (qEnvironmentVariable("FAIRLINK_EXPECT_NO_KEYSTORE") == "1")
+        QSKIP("no keystore in this run");
+    QFETCH(QStringList, before);
+    const QString key = "Held";
+    for (const QString &action : before) {
+        if (action == "write same")
+            QVERIFY(SecureStore::write(key, "same"));
+        else if (action == "write other")
+            QVERIFY(SecureStore::write(key, "other"));
+        else if (action == "remove")
+            QVERIFY(SecureStore::remove(key));
+        else if (action == "forget") // as a new run: what this run knew of the entry goes, the entry stays
+            SecureStore::setServiceName(m_service);
+        else if (action == "read ahead")
+            SecureStore::readAhead(key);
+        else if (action == "read")
+            SecureStore::read(key);
+    }
+    QVERIFY(SecureStore::write(key, "same"));
+    SecureStore::setServiceName(m_service);
+    QCOMPARE(SecureStore::read(key).value_or("<none>"), QString("same"));
     QVERIFY(SecureStore::remove(key));
 }
 

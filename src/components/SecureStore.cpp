@@ -1,6 +1,7 @@
 #include "components/SecureStore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QMutex>
 #include <QSemaphore>
@@ -33,6 +34,9 @@ struct State {
     QHash<QString, QString> runOnly;
     // Reads started ahead (readAhead), by key, until a call of that key takes them.
     QHash<QString, std::shared_ptr<PendingJob>> ahead;
+    // What the keystore holds, by key, as this run last read or wrote it: a
+    // digest, so the value itself stays in the keystore alone.
+    QHash<QString, QByteArray> known;
 };
 
 State &state()
@@ -166,6 +170,21 @@ Outcome outcomeOf(const JobResult &r)
     }
 }
 
+QByteArray digestOf(const QString &value)
+{
+    return QCryptographicHash::hash(value.toUtf8(), QCryptographicHash::Sha256);
+}
+
+// Notes what the keystore holds for key now: the value, or nothing.
+void setKnown(const QString &key, const std::optional<QString> &value)
+{
+    QMutexLocker lock(&state().mutex);
+    if (value)
+        state().known.insert(key, digestOf(*value));
+    else
+        state().known.remove(key);
+}
+
 bool keystoreAbsent()
 {
     QMutexLocker lock(&state().mutex);
@@ -188,9 +207,16 @@ std::optional<QString> read(const QString &key)
     if (!ahead && keystoreAbsent())
         return std::nullopt;
     const JobResult r = ahead ? waitFor(*ahead) : runJob(Op::Read, key, {});
-    if (outcomeOf(r) == Outcome::Done)
+    switch (outcomeOf(r)) {
+    case Outcome::Done:
+        setKnown(key, r.value);
         return r.value;
-    return std::nullopt;
+    case Outcome::NotFound:
+        setKnown(key, std::nullopt);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 void readAhead(const QString &key)
@@ -213,7 +239,17 @@ bool write(const QString &key, const QString &value)
     if (const auto ahead = takeReadAhead(key))
         waitFor(*ahead);
     if (!keystoreAbsent()) {
+        {
+            // The value the keystore already holds (a sign-in with the saved
+            // password) is not written again: a write costs the keystore a
+            // write of its own file.
+            QMutexLocker lock(&state().mutex);
+            const auto it = state().known.constFind(key);
+            if (it != state().known.constEnd() && *it == digestOf(value))
+                return true;
+        }
         const Outcome outcome = outcomeOf(runJob(Op::Write, key, value));
+        setKnown(key, outcome == Outcome::Done ? std::optional<QString>(value) : std::nullopt);
         if (outcome == Outcome::Done) {
             QMutexLocker lock(&state().mutex);
             state().runOnly.remove(key);
@@ -235,6 +271,7 @@ bool remove(const QString &key)
     {
         QMutexLocker lock(&state().mutex);
         state().runOnly.remove(key);
+        state().known.remove(key);
     }
     if (keystoreAbsent())
         return true;
@@ -250,7 +287,9 @@ void setServiceName(const QString &name)
 {
     QMutexLocker lock(&state().mutex);
     state().service = name;
-    state().ahead.clear(); // reads of the other service's entries
+    // What was read or known belongs to the other service's entries.
+    state().ahead.clear();
+    state().known.clear();
 }
 
 } // namespace SecureStore
