@@ -118,12 +118,14 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&v4)}});
+    // Made at the phone's size, as the app makes it.
+    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&v4)},
+                                 {QStringLiteral("width"), 320},
+                                 {QStringLiteral("height"), 480}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Fairlink/Main.qml")));
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    window->resize(320, 480);
 
     const bool home = mode == QLatin1String("home");
     QTimer::singleShot(0, &v4, [&v4, &mode, home] {

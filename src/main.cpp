@@ -90,20 +90,26 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&v4)}});
+    QVariantMap initial{{QStringLiteral("app"), QVariant::fromValue(&v4)}};
+#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
+    // The desktop window is the phone's screen, in portrait, and stays so. It
+    // is made at that size: one made at another size and resized once shown
+    // lays out and draws its first frame twice.
+    const double f = device.densityFactor();
+    const int width = int(profile.fullScreenSize.width() / f);
+    const int height = int(profile.fullScreenSize.height() / f);
+    for (const char *name : {"width", "minimumWidth", "maximumWidth"})
+        initial.insert(QLatin1String(name), width);
+    for (const char *name : {"height", "minimumHeight", "maximumHeight"})
+        initial.insert(QLatin1String(name), height);
+#endif
+    engine.setInitialProperties(initial);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Fairlink/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     window->showFullScreen();
-#else
-    // The desktop window is the phone's screen, in portrait, and stays so.
-    const double f = device.densityFactor();
-    const QSize logical(int(profile.fullScreenSize.width() / f), int(profile.fullScreenSize.height() / f));
-    window->setMinimumSize(logical);
-    window->setMaximumSize(logical);
-    window->resize(logical);
 #endif
     window->installEventFilter(&v4);
 
