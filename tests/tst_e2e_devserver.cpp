@@ -493,12 +493,14 @@ void TestE2EDevServer::appSelfTestStartsCleanly()
 void TestE2EDevServer::appStartOfASavedMember_data()
 {
     QTest::addColumn<QString>("password"); // where the earlier run left it: "keystore", "column", "nowhere"
-    QTest::addColumn<bool>("keystore");    // whether the app reaches the Secret Service
+    QTest::addColumn<QString>("keystore"); // what the app finds: "the test's", "none", "locked"
     QTest::addColumn<bool>("signedIn");    // the app's own verdict (--quit-when-started)
-    QTest::newRow("password in the keystore") << "keystore" << true << true;
-    QTest::newRow("password in an older database's column") << "column" << true << true;
-    QTest::newRow("password gone from the keystore") << "nowhere" << true << false;
-    QTest::newRow("no keystore on the machine") << "keystore" << false << false;
+    QTest::newRow("password in the keystore") << "keystore" << "the test's" << true;
+    QTest::newRow("password in an older database's column") << "column" << "the test's" << true;
+    QTest::newRow("password gone from the keystore") << "nowhere" << "the test's" << false;
+    QTest::newRow("no keystore on the machine") << "keystore" << "none" << false;
+    // A keyring of its own, locked, with no one to type its password.
+    QTest::newRow("keystore locked") << "keystore" << "locked" << false;
 }
 
 // The real app started for a member saved by an earlier run: the keystore is
@@ -507,7 +509,7 @@ void TestE2EDevServer::appStartOfASavedMember_data()
 void TestE2EDevServer::appStartOfASavedMember()
 {
     QFETCH(QString, password);
-    QFETCH(bool, keystore);
+    QFETCH(QString, keystore);
     QFETCH(bool, signedIn);
     QTemporaryDir data;
     const QString file = data.filePath("Fairlink/Fairlink/MyDatabase.db");
@@ -532,18 +534,36 @@ void TestE2EDevServer::appStartOfASavedMember()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", data.path());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    if (!keystore)
+    const QStringList app = {FAIRLINK_APP, "--server-base", m_server.base(), "--quit-when-started"};
+    if (keystore == "none")
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + data.filePath("no-bus"));
-    fairlink.setProcessEnvironment(environment);
-    fairlink.start(FAIRLINK_APP, {"--server-base", m_server.base(), "--quit-when-started"});
+    if (keystore == "locked") {
+        // The keyring's own place, gone with the test's data.
+        QVERIFY(QDir().mkdir(data.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                           | QFileDevice::ExeOwner));
+        environment.insert("XDG_RUNTIME_DIR", data.filePath("runtime"));
+        // No display for the keyring's password prompt: it gives up at once.
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        const QString lockThenRun =
+            "printf pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null || exit 3; "
+            "dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets "
+            "org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login "
+            ">/dev/null || exit 3; exec \"$@\"";
+        fairlink.setProcessEnvironment(environment);
+        fairlink.start("dbus-run-session", QStringList{"--", "sh", "-c", lockThenRun, "sh"} + app);
+    } else {
+        fairlink.setProcessEnvironment(environment);
+        fairlink.start(app.first(), app.mid(1));
+    }
     QVERIFY(fairlink.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(fairlink.readAllStandardError());
     QCOMPARE(fairlink.exitStatus(), QProcess::NormalExit);
-    // Status 1 is a start sequence that ended, with its screen drawn, without
-    // a sign-in; one that never ends says so and gives up after a minute.
+    // Status 1 is a start sequence that ended, its screen drawn, without a sign-in.
     QVERIFY2(fairlink.exitCode() == (signedIn ? 0 : 1), qPrintable(err));
-    QVERIFY2(!err.contains("did not end"), qPrintable(err));
 
+    QCOMPARE(DbFile::rows(file, "SELECT Value FROM UtilityType WHERE Name = 'IsFirstPageLoaded'"),
+             (QList<QVariantList>{{QString("1")}}));
     QTRY_COMPARE(m_server.requestsTo(SignInPath) - signIns, signedIn ? 1 : 0);
     // The login stays saved, its column empty; a sign-in stored the card and
     // left the password in the keystore.
