@@ -475,13 +475,13 @@ void TestDao::startUpWritesOnlyWhatChanged()
     DAO dao;
     dao.DefineDataStructure();
     dao.loadData();
-    // A new file: the tables in one transaction, the configuration in another.
-    QCOMPARE(DbFile::changeCounter(file), quint32(2));
+    // A new file: the tables and the configuration in one transaction.
+    QCOMPARE(DbFile::changeCounter(file), quint32(1));
 
     // A start with nothing to change writes nothing to disk.
     dao.DefineDataStructure();
     dao.loadData();
-    QCOMPARE(DbFile::changeCounter(file), quint32(2));
+    QCOMPARE(DbFile::changeCounter(file), quint32(1));
 
     // The usual later start: the home screen marked its first display, the
     // member signed in. The configuration goes back in one transaction, the

@@ -335,9 +335,10 @@ QVariantMap DAO::readRow(const QString &sql, const QVariantList &values)
 
 void DAO::DefineDataStructure()
 {
-    // The tables in one transaction, the configuration in a second one, so a
-    // start commits to disk at most twice. Each statement and each setting is
-    // a step of its own: one that fails is undone alone and the next one runs.
+    // One operation: the file opened once, the tables and the configuration
+    // in one transaction, so a start commits to disk at most once here. Each
+    // statement and each setting is a step of its own: one that fails is
+    // undone alone and the next one runs.
     transact([](QSqlDatabase &db) {
         const auto statement = [&db](const QString &sql) { step(db, [&] { return run(db, sql); }); };
         statement(kCreateIndividual);
@@ -358,9 +359,6 @@ void DAO::DefineDataStructure()
         statement(kCreateUtilityType);
         statement(kCreateLanguage);
         step(db, [&db] { return emptyTable(db, QStringLiteral("Language")); });
-        return true;
-    });
-    transact([](QSqlDatabase &db) {
         for (const auto &[name, value] : buildConfiguration())
             step(db, [&db, &name = name, &value = value] { return writeSetting(db, name, value); });
         return true;
