@@ -24,7 +24,8 @@ std::optional<QString> read(const QString &key);
 void readAhead(const QString &key);
 
 // Stores the value, replacing the old one. True when it sits in protected
-// storage; false when it could only be kept in memory for this run.
+// storage; false when it could only be kept in memory for this run. The value
+// this run last read from or wrote to the entry is not written again.
 bool write(const QString &key, const QString &value);
 
 // Removes the entry; true when it is gone (or was never there).
@@ -33,7 +34,8 @@ bool remove(const QString &key);
 // Whether the platform's keystore answered; false once it has proven absent.
 bool isProtected();
 
-// The keychain service the entries belong to.
+// The keychain service the entries belong to; what this run read ahead or
+// knew of the entries is forgotten.
 void setServiceName(const QString &name);
 
 }
