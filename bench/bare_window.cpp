@@ -2,7 +2,8 @@
 // same style, the same window size) that quits at its first drawn frame.
 // With --splash PICTURE it first shows that picture over the whole window as
 // a frame of its own, then the window without it, and quits at that second
-// frame: what drawing a splash screen before the first screen costs.
+// frame: what drawing a splash screen before the first screen costs. With
+// --quick-exit it ends as the app does, without tearing anything down.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -10,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -55,5 +58,10 @@ int main(int argc, char *argv[])
         }
         QTimer::singleShot(0, &app, [] { QGuiApplication::exit(0); });
     });
-    return app.exec();
+    const int code = app.exec();
+    if (arguments.contains(QStringLiteral("--quick-exit"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
