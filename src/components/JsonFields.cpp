@@ -94,7 +94,16 @@ QString text(const QJsonObject &record, const QString &key)
 
 QString text(const QJsonObject &record, QLatin1StringView key)
 {
-    return text(record.value(key));
+    // This Qt finds a UTF-16 key among an object's members about a third
+    // faster than a Latin-1 one, so a member name of usual length is widened
+    // on the stack first.
+    constexpr qsizetype Room = 64;
+    if (key.size() > Room)
+        return text(record.value(key));
+    char16_t wide[Room];
+    for (qsizetype i = 0; i < key.size(); ++i)
+        wide[i] = char16_t(uchar(key.data()[i]));
+    return text(record.value(QStringView(wide, key.size())));
 }
 
 QVariant textOrNull(const QJsonValue &value)

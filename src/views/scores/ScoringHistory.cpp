@@ -37,15 +37,29 @@ void ScoringHistory::OnPageInit()
     m_ResultList.setHeightCap(GolfFunctions::GetStageHeight(&m_s_container) - 25);
     m_subject = HistorySubject::fromRecord(record());
     const ScoreHistoryContext context = ScoreHistoryContext::fromVariant(record());
-    if (m_subject.revision == 1) {
+    if (m_subject.revision == 1)
         m_handicapID = contextText(context.RevisionHandicapID);
-        m_l_pagetitle.setText(translate(QStringLiteral("Revision")) + QStringLiteral(": ")
+    ShowScoreHistory();
+
+    // The screen's texts are read while the request is on its way: the title,
+    // and the rows' captions and screen-reader words for the answer.
+    DAO dao;
+    const Labels tr(dao);
+    if (m_subject.revision == 1) {
+        m_l_pagetitle.setText(tr(QStringLiteral("Revision")) + QStringLiteral(": ")
                               + contextText(context.RevisionEffectiveOn) + QStringLiteral(" (")
                               + contextText(context.RevisionHandicapValue) + QLatin1Char(')'));
     } else {
-        m_l_pagetitle.setText(translate(QStringLiteral("Recent Scores")));
+        m_l_pagetitle.setText(tr(QStringLiteral("Recent Scores")));
     }
-    ShowScoreHistory();
+    m_captions = {tr(QStringLiteral("Date")), tr(QStringLiteral("Score")), tr(QStringLiteral("Diff")),
+                  tr(QStringLiteral("Holes"))};
+    m_spokenWords = {tr(QStringLiteral("score")),
+                     tr(QStringLiteral("differential")),
+                     tr(QStringLiteral("holes played")),
+                     tr(QStringLiteral("edited")),
+                     tr(QStringLiteral("used in the handicap calculation")),
+                     tr(QStringLiteral("does not count for the handicap"))};
 }
 
 void ScoringHistory::ShowScoreHistory()
@@ -66,17 +80,6 @@ void ScoringHistory::historyAnswer(const QString &answer)
         GolfFunctions::NoConnectionAlert(&m_ResultList, busySpin());
         return;
     }
-    DAO dao;
-    const Labels tr(dao);
-    const QStringList captions{tr(QStringLiteral("Date")), tr(QStringLiteral("Score")),
-                               tr(QStringLiteral("Diff")), tr(QStringLiteral("Holes"))};
-    const QStringList spokenWords{tr(QStringLiteral("score")),
-                                  tr(QStringLiteral("differential")),
-                                  tr(QStringLiteral("holes played")),
-                                  tr(QStringLiteral("edited")),
-                                  tr(QStringLiteral("used in the handicap calculation")),
-                                  tr(QStringLiteral("does not count for the handicap"))};
-
     QList<ScoreRow> rows;
     const QJsonArray scores = JsonFields::list(*json, QStringLiteral("Scores"));
     rows.reserve(scores.size());
@@ -86,8 +89,8 @@ void ScoringHistory::historyAnswer(const QString &answer)
         std::optional<ScoreRow> row = ScoreRow::fromJson(value.toObject(), m_subject.general == 1);
         if (!row)
             continue;
-        row->captions = captions;
-        row->spokenWords = spokenWords;
+        row->captions = m_captions;
+        row->spokenWords = m_spokenWords;
         rows.append(std::move(*row));
     }
     if (!rows.isEmpty()) {

@@ -39,5 +39,7 @@ private:
     RecordList<ScoreRow> m_ResultList{QStringLiteral("ResultList"), this};
     HistorySubject m_subject;
     QString m_handicapID;
+    QStringList m_captions;    // each row's fixed texts, in the member's language
+    QStringList m_spokenWords; // what a row's screen-reader text is made of
     ServerRequest SearchRequest;
 };
