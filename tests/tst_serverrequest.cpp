@@ -66,6 +66,8 @@ private slots:
     void tricklingAnswerEndsAtTheDeadline();
     void fieldReaders_data();
     void fieldReaders();
+    void idReader_data();
+    void idReader();
     void listMemberReader_data();
     void listMemberReader();
 
@@ -655,6 +657,47 @@ void TestServerRequest::fieldReaders()
     QCOMPARE(JsonFields::leadingWholeNumber(v), leading);
     QCOMPARE(JsonFields::truncatedWholeNumber(v), truncated);
     QCOMPARE(JsonFields::numberEquals(v, 1), isOne);
+}
+
+void TestServerRequest::idReader_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("id");
+    QTest::newRow("whole number") << "3101" << true;
+    QTest::newRow("exponent form") << "3e5" << true;
+    QTest::newRow("whole as 12.0") << "12.0" << true;
+    QTest::newRow("largest integer") << "9223372036854775807" << true;
+    QTest::newRow("whole double below 2^63") << "9.2e18" << true;
+    QTest::newRow("whole double past 2^63") << "9.3e18" << false;
+    QTest::newRow("past every integer type") << "1e21" << false;
+    QTest::newRow("fraction") << "1.5" << false;
+    QTest::newRow("tiny fraction") << "1e-300" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("negative") << "-5" << false;
+    QTest::newRow("text of digits") << "\"3101\"" << true;
+    QTest::newRow("text with blanks") << "\" 42 \"" << true;
+    QTest::newRow("text of zero") << "\"0\"" << false;
+    QTest::newRow("text of letters") << "\"12ab\"" << false;
+    QTest::newRow("text fraction") << "\"1.5\"" << false;
+    QTest::newRow("empty text") << "\"\"" << false;
+    QTest::newRow("true") << "true" << false;
+    QTest::newRow("null") << "null" << false;
+    QTest::newRow("missing") << "" << false;
+    QTest::newRow("a list") << "[1]" << false;
+}
+
+// A row's id is checked without writing a number out; it must agree with
+// reading the value as text and taking that as a whole number.
+void TestServerRequest::idReader()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, id);
+    const auto record = JsonFields::parseObject(value.isEmpty() ? "{}" : "{\"v\":" + value + "}");
+    QVERIFY(record);
+    const QJsonValue v = record->value("v");
+    QCOMPARE(JsonFields::isId(v), id);
+    bool ok = false;
+    QCOMPARE(JsonFields::text(v).trimmed().toLongLong(&ok) > 0 && ok, id);
 }
 
 void TestServerRequest::listMemberReader_data()

@@ -152,6 +152,18 @@ int truncatedWholeNumber(const QJsonValue &value)
     return ok ? cutToInt(d).value_or(0) : 0;
 }
 
+bool isId(const QJsonValue &value)
+{
+    // A number's text is its digits exactly when it is whole and fits a
+    // qint64, which is when toInteger can give it.
+    if (value.isDouble())
+        return value.toInteger(0) > 0;
+    if (!value.isString())
+        return false;
+    bool ok = false;
+    return text(value).trimmed().toLongLong(&ok) > 0 && ok;
+}
+
 bool numberEquals(const QJsonValue &value, qint64 number)
 {
     if (value.isDouble()) {

@@ -44,6 +44,10 @@ int leadingWholeNumber(const QJsonValue &value);
 // not fit an int.
 int truncatedWholeNumber(const QJsonValue &value);
 
+// Whether the value names a record: read as text (as text() reads it) and
+// trimmed, a whole number above 0. A number is judged without writing it out.
+bool isId(const QJsonValue &value);
+
 // Whether the value equals the number, compared by value: 1 and "1" both equal 1.
 bool numberEquals(const QJsonValue &value, qint64 number);
 

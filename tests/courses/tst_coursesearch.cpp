@@ -111,7 +111,7 @@ QStringList TestCourseSearch::shownCourseIDs()
     QStringList ids;
     if (auto *results = fx->top<CourseResults>())
         for (const CourseRow &row : results->CourseList().rows())
-            ids << row.CourseID;
+            ids << row.CourseID();
     return ids;
 }
 

@@ -105,7 +105,7 @@ void TestCourseSearchE2E::byNameThenOpenAndPost()
     details->click_PostAScore();
     auto *holes = qobject_cast<postascore_2 *>(m_env->app().stack()->current());
     QVERIFY(holes);
-    QCOMPARE(holes->record().toMap().value("CourseID").toString(), rows[ours].CourseID);
+    QCOMPARE(holes->record().toMap().value("CourseID").toString(), rows[ours].CourseID());
 }
 
 void TestCourseSearchE2E::byKeyword()

@@ -179,15 +179,15 @@ void TestCourseResults::recordOfRowsOrOfMaps()
     const QList<CourseRow> rows = courses(3);
     QVariantList maps;
     for (const CourseRow &row : rows)
-        maps << QVariantMap{{"CourseID", row.CourseID},     {"CourseName", row.CourseName()},
-                            {"FacilityID", row.FacilityID}, {"CourseStatusTypeID", row.CourseStatusTypeID()},
+        maps << QVariantMap{{"CourseID", row.CourseID()},     {"CourseName", row.CourseName()},
+                            {"FacilityID", row.FacilityID()}, {"CourseStatusTypeID", row.CourseStatusTypeID()},
                             {"City", row.City()},           {"State", row.State()},
                             {"Distance", row.Distance()}};
     maps << QVariantMap{{"CourseName", "No ids"}};
     auto members = [](const QList<CourseRow> &list) {
         QStringList out;
         for (const CourseRow &row : list)
-            out << QStringList{row.CourseID, row.CourseName(), row.FacilityID, row.CourseStatusTypeID(),
+            out << QStringList{row.CourseID(), row.CourseName(), row.FacilityID(), row.CourseStatusTypeID(),
                                row.City(),   row.State(),      row.Distance()}
                        .join('|');
         return out;

@@ -25,8 +25,8 @@ void CourseResults::ShowDetails()
     if (!row)
         return;
     CourseDetailsRecord record;
-    record.CourseID = row->CourseID;
-    record.FacilityID = row->FacilityID;
+    record.CourseID = row->CourseID();
+    record.FacilityID = row->FacilityID();
     record.StatusTypeID = row->CourseStatusTypeID();
     pushScreen(ScreenNames::CourseDetails, record.toVariant());
 }

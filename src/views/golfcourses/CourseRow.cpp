@@ -6,13 +6,6 @@
 
 namespace {
 
-// Ids are whole numbers above 0; anything else names nothing.
-bool isId(const QString &text)
-{
-    bool ok = false;
-    return text.trimmed().toLongLong(&ok) > 0 && ok;
-}
-
 QString member(const QJsonObject &json, const char *key)
 {
     return JsonFields::text(json, QLatin1String(key)).trimmed();
@@ -22,11 +15,9 @@ QString member(const QJsonObject &json, const char *key)
 
 std::optional<CourseRow> CourseRow::fromJson(const QJsonObject &json)
 {
-    CourseRow row;
-    row.CourseID = member(json, "CourseID");
-    row.FacilityID = member(json, "FacilityID");
-    if (!isId(row.CourseID) || !isId(row.FacilityID))
+    if (!JsonFields::isId(json.value(u"CourseID")) || !JsonFields::isId(json.value(u"FacilityID")))
         return std::nullopt;
+    CourseRow row;
     row.json = json;
     return row;
 }
@@ -35,9 +26,10 @@ const CourseRow::Members &CourseRow::members() const
 {
     // The facility's name and the coordinates are never read: nothing shows them.
     if (!m_members)
-        m_members = Members{member(json, "CourseName"), member(json, "CourseStatusTypeID"),
+        m_members = Members{member(json, "CourseID"),       member(json, "FacilityID"),
+                            member(json, "CourseName"),     member(json, "CourseStatusTypeID"),
                             member(json, "IsMyHomeCourse"), member(json, "City"),
-                            member(json, "State"),      member(json, "Distance")};
+                            member(json, "State"),          member(json, "Distance")};
     return *m_members;
 }
 
@@ -59,7 +51,7 @@ QVariant CourseRow::data(int role) const
     case DistanceRole:
         return Distance();
     case CourseIDRole:
-        return CourseID;
+        return CourseID();
     default:
         return {};
     }

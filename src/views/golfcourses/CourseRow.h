@@ -13,14 +13,14 @@
 // results screen, which shows one row per course and opens its details.
 //
 // A search may find thousands of courses and the list draws a screenful, so a
-// row keeps the course's object of the answer and reads only its ids up front
-// (a course without them is left out); the other members are read the first
-// time they are asked for, when the row is drawn or opened, and kept.
+// row keeps the course's object of the answer and only checks its ids up front
+// (a course without them is left out); its members are read the first time
+// they are asked for, when the row is drawn or opened, and kept.
 struct CourseRow {
     QJsonObject json;
-    QString CourseID;
-    QString FacilityID;
 
+    QString CourseID() const { return members().CourseID; }
+    QString FacilityID() const { return members().FacilityID; }
     QString CourseName() const { return members().CourseName; }
     QString CourseStatusTypeID() const { return members().CourseStatusTypeID; } // "1": the association's
     QString IsMyHomeCourse() const { return members().IsMyHomeCourse; } // "True" marks the home course
@@ -55,6 +55,8 @@ struct CourseRow {
 
 private:
     struct Members {
+        QString CourseID;
+        QString FacilityID;
         QString CourseName;
         QString CourseStatusTypeID;
         QString IsMyHomeCourse;

@@ -4,11 +4,9 @@
 
 std::optional<ScoreRow> ScoreRow::fromJson(const QJsonObject &json, bool general)
 {
-    ScoreRow row;
-    row.ScoreID = JsonFields::text(json, QLatin1String("ScoreID"));
-    bool ok = false;
-    if (row.ScoreID.trimmed().toLongLong(&ok) <= 0 || !ok)
+    if (!JsonFields::isId(json.value(u"ScoreID")))
         return std::nullopt;
+    ScoreRow row;
     row.json = json;
     row.general = general;
     return row;

@@ -13,12 +13,11 @@
 // the marks the screen adds for it.
 //
 // A history may hold thousands of scores and the list draws a screenful, so a
-// row keeps the score's object of the answer and reads only its id up front (a
-// score without one could not be opened); the rest is read the first time the
+// row keeps the score's object of the answer and only checks its id up front (a
+// score without one could not be opened); the score is read the first time the
 // row is drawn or opened, and kept.
 struct ScoreRow {
     QJsonObject json;
-    QString ScoreID;
     bool general = false;
     QStringList captions; // the row's fixed texts: date, score, differential, holes
     // The words a screen reader's text for the row is made of, in the member's
