@@ -7,7 +7,9 @@ import Fairlink
 // edited ("#") and calculation ("*") marks, the course, and the gross score,
 // differential and holes played under their captions. A score that does not
 // count for the handicap shows in red (its style "redf"). Rows alternate
-// their tints.
+// their tints. Its eleven texts are plain Text items rather than Labels: a
+// Label's style lookups made a fifth of the cost of making a row, and a
+// screenful of rows is made before a history's first frame.
 ItemDelegate {
     id: row
 
@@ -43,13 +45,13 @@ ItemDelegate {
         columnSpacing: 6
         rowSpacing: 2
 
-        Label {
+        Text {
             text: row.dateCaption
             textFormat: Text.PlainText
             font.pixelSize: Theme.smallFontSize
             color: Theme.mutedText
         }
-        Label {
+        Text {
             objectName: "UseDate"
             text: row.useDate
             textFormat: Text.PlainText
@@ -58,13 +60,13 @@ ItemDelegate {
             color: row.valueColor
             Layout.fillWidth: true
         }
-        Label {
+        Text {
             text: row.scoreCaption
             textFormat: Text.PlainText
             font.pixelSize: Theme.smallFontSize
             color: Theme.mutedText
         }
-        Label {
+        Text {
             objectName: "ScoreGrossScore"
             text: row.grossScore
             textFormat: Text.PlainText
@@ -79,7 +81,7 @@ ItemDelegate {
             spacing: Theme.tagSpacing
             Layout.columnSpan: 2
             Layout.fillWidth: true
-            Label {
+            Text {
                 objectName: "EditedTag"
                 text: row.editedTag
                 textFormat: Text.PlainText
@@ -88,7 +90,7 @@ ItemDelegate {
                 font.bold: true
                 color: Theme.orange
             }
-            Label {
+            Text {
                 objectName: "Calc"
                 text: row.calc
                 textFormat: Text.PlainText
@@ -97,7 +99,7 @@ ItemDelegate {
                 font.bold: true
                 color: Theme.green
             }
-            Label {
+            Text {
                 objectName: "ScoreCourseName"
                 text: row.courseName
                 textFormat: Text.PlainText
@@ -107,13 +109,13 @@ ItemDelegate {
                 Layout.fillWidth: true
             }
         }
-        Label {
+        Text {
             text: row.differentialCaption
             textFormat: Text.PlainText
             font.pixelSize: Theme.smallFontSize
             color: Theme.mutedText
         }
-        Label {
+        Text {
             objectName: "ScoreDifferential"
             text: row.differential
             textFormat: Text.PlainText
@@ -123,13 +125,13 @@ ItemDelegate {
         }
 
         Item { Layout.columnSpan: 2; Layout.fillWidth: true; implicitHeight: 1 }
-        Label {
+        Text {
             text: row.holesCaption
             textFormat: Text.PlainText
             font.pixelSize: Theme.smallFontSize
             color: Theme.mutedText
         }
-        Label {
+        Text {
             objectName: "ScoreHolesPlayed"
             text: row.holesPlayed
             textFormat: Text.PlainText
