@@ -49,6 +49,8 @@ private slots:
     void signInNamingNoMemberChangesNothing_data();
     void signInNamingNoMemberChangesNothing();
     void savedLoginWithoutPasswordIsNotSent();
+    void aWriteThatFailsIsUndoneAlone_data();
+    void aWriteThatFailsIsUndoneAlone();
     void memberDetails_data();
     void memberDetails();
     void detailsAboutNobodyKeepStoredMember_data();
@@ -424,6 +426,46 @@ void TestIndividual::savedLoginWithoutPasswordIsNotSent()
     QCOMPARE(session->AuthMsg, QString(Individual::MsgNotSaved));
     QVERIFY(m_nam->sent().isEmpty());
     QCOMPARE(db("SELECT IndividualID, UserName FROM AuthUser"), (QList<QVariantList>{{1, "old@example.com"}}));
+}
+
+void TestIndividual::aWriteThatFailsIsUndoneAlone_data()
+{
+    QTest::addColumn<QString>("refused"); // the table that refuses its new row
+    QTest::newRow("the token, of the sign-in's writes") << "AuthToken";
+    QTest::newRow("the login, of the sign-in's writes") << "AuthUser";
+    QTest::newRow("the card, of the details' writes") << "Handicap";
+}
+
+// An answer's writes go to disk together, yet one that fails is undone alone:
+// the others are stored, the chain goes on, the callback runs once.
+void TestIndividual::aWriteThatFailsIsUndoneAlone()
+{
+    QFETCH(QString, refused);
+    saveEarlierAccount();
+    QVERIFY(DbFile::exec(m_env->databaseFile(), "CREATE TRIGGER refuse BEFORE INSERT ON " + refused
+                                                     + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    m_server->script(kSignIn, TestServer::reply(kSignedIn));
+    m_server->script(kDetails, TestServer::reply(kDetailsAnswer));
+    m_server->script(kCourses, TestServer::reply(kCoursesAnswer));
+
+    Individual *session = newSession();
+    int callbacks = 0;
+    session->Authorize("ann@example.com", "pw", [&] { ++callbacks; });
+    QTRY_COMPARE(callbacks, 1);
+    waitUntilIdle(session);
+    QCOMPARE(callbacks, 1);
+    QVERIFY(session->isAuth);
+
+    const bool loginStored = refused != "AuthUser";
+    QCOMPARE(db("SELECT UserName FROM AuthUser"),
+             (QList<QVariantList>{{loginStored ? "ann@example.com" : "old@example.com"}}));
+    QCOMPARE(SecureStore::read(DAO::SavedPasswordKey).value_or("<none>"), QString(loginStored ? "pw" : "old pw"));
+    QCOMPARE(db("SELECT count(*) FROM AuthToken").value(0).value(0).toInt(), refused == "AuthToken" ? 0 : 1);
+    QCOMPARE(DAO().getUtilityType("IsTutorialOff"), QString("1"));
+    QCOMPARE(db("SELECT FirstName FROM Individual"), (QList<QVariantList>{{"Ann"}}));
+    QCOMPARE(db("SELECT count(*) FROM Handicap").value(0).value(0).toInt(), refused == "Handicap" ? 0 : 1);
+    QCOMPARE(DAO().getUtilityType("IsIndividualLoaded"), QString("1"));
+    QCOMPARE(DAO().getUtilityType("DefaultCourseID"), QString("20"));
 }
 
 void TestIndividual::memberDetails_data()
