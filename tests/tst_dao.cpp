@@ -59,6 +59,7 @@ private slots:
     void startUpStepThatFailsIsSkippedAlone();
     void startUpRebuildsACardOfOlderColumns();
     void startUpWritesOnlyWhatChanged();
+    void delCourseWritesOnlyWhenThereAreRows();
     void writesInOneCommit_data();
     void writesInOneCommit();
 
@@ -496,6 +497,20 @@ void TestDao::startUpWritesOnlyWhatChanged()
     QCOMPARE(dao.getUtilityType("IsFirstPageLoaded"), QString("0"));
     QCOMPARE(dao.getUtilityType("IsIndividualLoaded"), QString("0"));
     QCOMPARE(RawDb(file).count("AuthToken"), 0);
+}
+
+void TestDao::delCourseWritesOnlyWhenThereAreRows()
+{
+    const QString file = m_env->databaseFile();
+    DAO dao;
+    dao.DefineDataStructure();
+    // The usual case: nothing to delete, nothing written to disk.
+    const quint32 before = DbFile::changeCounter(file);
+    dao.del_Course();
+    QCOMPARE(DbFile::changeCounter(file), before);
+    QVERIFY(DbFile::exec(file, "INSERT INTO Course (CourseID, CourseName) VALUES (1, 'North'), (2, 'South')"));
+    dao.del_Course();
+    QCOMPARE(RawDb(file).count("Course"), 0);
 }
 
 void TestDao::writesInOneCommit_data()

@@ -418,7 +418,8 @@ void DAO::upd_Handicap(int IndividualID, int ClubID, const QVariant &ClubName,
 
 void DAO::del_Course()
 {
-    execAll({{QStringLiteral("DELETE FROM Course"), {}}});
+    // Nothing fills the table, so every courses refresh finds it empty.
+    transact([](QSqlDatabase &db) { return emptyTable(db, QStringLiteral("Course")); });
 }
 
 void DAO::del_Account()
