@@ -38,7 +38,7 @@ ItemDelegate {
         ColumnLayout {
             spacing: Theme.rowLineSpacing
             Layout.fillWidth: true
-            Label {
+            Text {
                 objectName: "CourseName"
                 text: row.courseName
                 textFormat: Text.PlainText
@@ -48,7 +48,7 @@ ItemDelegate {
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
-            Label {
+            Text {
                 objectName: "Place"
                 text: row.place
                 textFormat: Text.PlainText
@@ -59,7 +59,7 @@ ItemDelegate {
                 Layout.fillWidth: true
             }
         }
-        Label {
+        Text {
             objectName: "Distance"
             text: row.distanceText
             textFormat: Text.PlainText

@@ -53,7 +53,7 @@ ItemDelegate {
         columnSpacing: 10
         rowSpacing: 2
 
-        Label {
+        Text {
             objectName: "UserProfileName"
             text: row.userProfileName
             textFormat: Text.PlainText
@@ -63,7 +63,7 @@ ItemDelegate {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        Label {
+        Text {
             objectName: "UserHandicapDisplay"
             text: row.userHandicapDisplay
             textFormat: Text.PlainText
@@ -72,7 +72,7 @@ ItemDelegate {
             color: Theme.darkGreen
             Layout.alignment: Qt.AlignRight
         }
-        Label {
+        Text {
             objectName: "UserHandicapClubName"
             text: row.userHandicapClubName
             textFormat: Text.PlainText
@@ -81,7 +81,7 @@ ItemDelegate {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        Label {
+        Text {
             objectName: "FriendlyDate"
             text: row.friendlyDate
             textFormat: Text.PlainText
