@@ -6,14 +6,14 @@
 #include "V4.h"
 
 namespace {
-const QString kPasswordPlaceholder = QStringLiteral("Password");
+const QString kRegisterPasswordPlaceholder = QStringLiteral("Password");
 }
 
 Register::Register(V4 &app, const Setup &setup)
     : Screen(app, setup), IndObj(app.server(), this), JSONRequest(app.server(), this)
 {
-    m_i_Password.setPlaceholder(kPasswordPlaceholder);
-    m_i_Password.setText(kPasswordPlaceholder);
+    m_i_Password.setPlaceholder(kRegisterPasswordPlaceholder);
+    m_i_Password.setText(kRegisterPasswordPlaceholder);
 }
 
 void Register::OnPageInit()
@@ -57,7 +57,7 @@ void Register::CreateAccount()
         problem = QStringLiteral("A valid postal code is required.");
     else if (email.isEmpty())
         problem = QStringLiteral("An email is required.");
-    else if (password.isEmpty() || password == kPasswordPlaceholder)
+    else if (password.isEmpty() || password == kRegisterPasswordPlaceholder)
         problem = QStringLiteral("A password is required.");
     if (!problem.isEmpty()) {
         GolfFunctions::ShowAlert(&m_MainBody, problem);
