@@ -119,7 +119,7 @@ TestCase {
 
     function tap(item) {
         verify(item.visible, item.objectName + " is shown")
-        waitForItemPolished(item)
+        waitForLayout(item)
         tryVerify(function() { scrollTo(item); return isOnScreen(item) }, 3000,
                   item.objectName + " is on screen")
         mouseClick(item)
