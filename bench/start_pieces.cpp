@@ -1,4 +1,4 @@
-// The parts of the app's start, each a process of its own, so bench/startup
+// The pieces of the app's start, each a process of its own, so bench/startup
 // can weigh them against the bare window by difference:
 //   window  the real main window over the application object, no start-up:
 //           quits at its first frame (which shows the splash)
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
         return storeCosts(QString::fromLocal8Bit(argv[2]));
     }
     if (mode != QLatin1String("window") && mode != QLatin1String("store") && mode != QLatin1String("home")) {
-        std::fputs("usage: bench_start_parts window|store|home, or store-costs DIR\n", stderr);
+        std::fputs("usage: bench_start_pieces window|store|home, or store-costs DIR\n", stderr);
         return 2;
     }
 
