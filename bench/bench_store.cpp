@@ -2,6 +2,7 @@
 // screen's label pass reads a setting and a dozen translations one call at a
 // time: these are the costs a screen pays before it draws.
 #include "components/DAO.h"
+#include "components/common/Screen.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -99,6 +100,24 @@ void translationLookup(benchmark::State &state)
         benchmark::DoNotOptimize(dao.getLanguageString("English text 150", "fr"));
 }
 BENCHMARK(translationLookup)->Unit(benchmark::kMicrosecond);
+
+// One text in the current language: the language and the text in one open.
+void translateOneText(benchmark::State &state)
+{
+    DAO dao;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dao.translate("English text 150"));
+}
+BENCHMARK(translateOneText)->Unit(benchmark::kMicrosecond);
+
+// A label pass's read: the language and the whole table of 200 pairs.
+void labelTableRead(benchmark::State &state)
+{
+    DAO dao;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Labels(dao)("English text 150"));
+}
+BENCHMARK(labelTableRead)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

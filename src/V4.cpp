@@ -31,7 +31,7 @@ void V4::start()
 
 void V4::labelNavigationBack()
 {
-    labelNavigationBack(Labels(DataObj));
+    m_navigationBack.setText(DataObj.translate(QStringLiteral("Back")) + QLatin1Char(':'));
 }
 
 void V4::labelNavigationBack(const Labels &tr)

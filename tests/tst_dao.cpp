@@ -3,6 +3,7 @@
 #include "components/MemberRecord.h"
 #include "DbFile.h"
 #include "components/SecureStore.h"
+#include "components/common/Screen.h"
 #include "TestEnv.h"
 
 #include <QFile>
@@ -233,6 +234,11 @@ void TestDao::translationsRoundTrip()
     dao.setLanguageString("Empty", "");
     dao.setLanguageString("Don't", "N'est « pas »");
     QCOMPARE(dao.getLanguageString(key, language), expected);
+    // One text in the current language, and the whole table read for a
+    // label pass, give the same.
+    dao.setUtilityType("DefaultLanguage", language);
+    QCOMPARE(dao.translate(key), expected);
+    QCOMPARE(Labels(dao)(key), expected);
 }
 
 void TestDao::translationSharedFrenchFindsFirstRow()
@@ -242,6 +248,9 @@ void TestDao::translationSharedFrenchFindsFirstRow()
     dao.setLanguageString("Cancel", "Annuler");
     dao.setLanguageString("Undo", "Annuler");
     QCOMPARE(dao.getLanguageString("Annuler", "en"), QString("Cancel"));
+    dao.setUtilityType("DefaultLanguage", "en");
+    QCOMPARE(dao.translate("Annuler"), QString("Cancel"));
+    QCOMPARE(Labels(dao)("Annuler"), QString("Cancel"));
 }
 
 void TestDao::delAccountRemovesEverythingSaved()
@@ -414,6 +423,7 @@ void TestDao::brokenFileReadsDefaults()
              (QHash<QString, QString>{{"AppVersion", ""}, {"DefaultLanguage", ""}}));
     QVERIFY(!dao.getLabelTable({"AppVersion"}).read);
     QCOMPARE(dao.getLanguageString("Back", "fr"), QString());
+    QCOMPARE(dao.translate("Back"), QString());
     QVERIFY(dao.readAuthUser().isEmpty());
 }
 

@@ -184,6 +184,24 @@ void readSettings(QSqlDatabase &db, const QStringList &names, QHash<QString, QSt
     }
 }
 
+// The text of the first pair, in table order, that has key in either
+// language, in the language given; key itself when no pair has it, the empty
+// text when the table cannot be read. key is not empty.
+QString lookUpText(QSqlDatabase &db, const QString &key, const QString &language)
+{
+    const bool english = language.isEmpty() || language == QLatin1String("en");
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!db.isOpen()
+        || !q.prepare(QStringLiteral("SELECT en, fr FROM Language WHERE en = ? OR fr = ? ORDER BY rowid LIMIT 1")))
+        return QString();
+    q.addBindValue(key);
+    q.addBindValue(key);
+    if (!q.exec())
+        return QString();
+    return q.next() ? q.value(english ? 0 : 1).toString() : key;
+}
+
 } // namespace
 
 DAO::DAO() : Connect(nextConnectionName())
@@ -463,20 +481,27 @@ QString DAO::getLanguageString(const QString &key, const QString &language)
     // The empty text would match any pair stored without a French text.
     if (key.isEmpty())
         return key;
-    const bool english = language.isEmpty() || language == QLatin1String("en");
     OpenDB();
     QString result;
     {
         QSqlDatabase db = QSqlDatabase::database(Connect, false);
-        QSqlQuery q(db);
-        if (db.isOpen()
-            && q.prepare(QStringLiteral(
-                "SELECT en, fr FROM Language WHERE en = ? OR fr = ? ORDER BY rowid LIMIT 1"))) {
-            q.addBindValue(key);
-            q.addBindValue(key);
-            if (q.exec())
-                result = q.next() ? q.value(english ? 0 : 1).toString() : key;
-        }
+        result = lookUpText(db, key, language);
+    }
+    CloseDB();
+    return result;
+}
+
+QString DAO::translate(const QString &english)
+{
+    if (english.isEmpty())
+        return english;
+    OpenDB();
+    QString result;
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connect, false);
+        QHash<QString, QString> settings;
+        readSettings(db, {SettingKeys::DefaultLanguage}, settings);
+        result = lookUpText(db, english, settings.value(SettingKeys::DefaultLanguage));
     }
     CloseDB();
     return result;

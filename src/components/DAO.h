@@ -68,6 +68,9 @@ public:
     void setUtilityType(const QString &name, const QString &value);
 
     QString getLanguageString(const QString &key, const QString &language);
+    // The translation of one text in the current language, read with the
+    // language in one open; as a Labels of the whole table would give it.
+    QString translate(const QString &english);
     // The current language, every pair of the Language table in its order and
     // the settings asked for (as getUtilityTypes reads them), in one open;
     // read is false when the file could not be read.

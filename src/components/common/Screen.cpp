@@ -142,12 +142,11 @@ void Screen::setTitle(const QString &title)
 
 QString Screen::translate(const QString &english) const
 {
-    DAO dao;
-    return Labels(dao)(english);
+    return DAO().translate(english);
 }
 
-void Screen::labelBackButtons()
+void Screen::labelBackButtons(const Labels &tr)
 {
-    m_backButton.setText(translate(QStringLiteral("Back")) + QLatin1Char(':'));
-    m_app.labelNavigationBack();
+    m_backButton.setText(tr(QStringLiteral("Back")) + QLatin1Char(':'));
+    m_app.labelNavigationBack(tr);
 }

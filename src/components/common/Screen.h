@@ -122,8 +122,9 @@ signals:
 
 protected:
     void setTitle(const QString &title);
-    // Labels the screen's own back button and the app's: "Back" and ":".
-    void labelBackButtons();
+    // Labels the screen's own back button and the app's: "Back" and ":",
+    // with the screen's label pass's texts.
+    void labelBackButtons(const Labels &tr);
 
 private:
     void showNavigationButtons();

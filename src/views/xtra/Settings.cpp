@@ -50,7 +50,7 @@ void Settings::displayLabels()
     m_l_scoreposttype.setText(tr(QStringLiteral("Score Posting")) + colon);
     m_l_hbh.setText(tr(QStringLiteral("Hole By Hole")));
     m_l_qp.setText(tr(QStringLiteral("Quick Post")));
-    labelBackButtons();
+    labelBackButtons(tr);
 }
 
 void Settings::click_ChangeLanguage(const QString &value)
