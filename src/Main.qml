@@ -48,7 +48,7 @@ ApplicationWindow {
                 Accessible.name: Theme.spoken(text)
                 Layout.fillHeight: true
                 Layout.minimumWidth: Theme.touchTarget
-                contentItem: Label {
+                contentItem: Text {
                     text: backButton.text
                     textFormat: Text.PlainText
                     font: backButton.font
@@ -71,7 +71,7 @@ ApplicationWindow {
                 font.pixelSize: Theme.smallFontSize
                 font.bold: true
             }
-            Label {
+            Text {
                 id: screenTitle
                 objectName: "ScreenTitle"
                 text: window.currentScreen ? window.currentScreen.title : ""

@@ -114,7 +114,7 @@ Item {
                 }
             }
 
-            Label {
+            Text {
                 objectName: "l_poweredby"
                 text: view.screen.l_poweredby.text
                 textFormat: Text.PlainText

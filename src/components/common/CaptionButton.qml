@@ -20,7 +20,7 @@ ItemDelegate {
 
     contentItem: RowLayout {
         spacing: Theme.captionButtonSpacing
-        Label {
+        Text {
             text: entry.text
             textFormat: Text.PlainText
             color: Theme.textColor(entry.control.styleName)
@@ -29,7 +29,7 @@ ItemDelegate {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        Label {
+        Text {
             text: "\u203A"
             color: Theme.mutedText
             font.pixelSize: Theme.titleFontSize

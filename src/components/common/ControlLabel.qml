@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Fairlink
 
 // A text bound to a screen control: its text (always plain), whether it is
 // shown, and its named style.
-Label {
+Text {
     required property Control control
 
     objectName: control.name
