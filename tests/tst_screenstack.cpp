@@ -1,4 +1,5 @@
 #include "components/AlertList.h"
+#include "components/DAO.h"
 #include "components/common/ScreenRegistry.h"
 #include "components/ServerRequest.h"
 #include "TestEnv.h"
@@ -43,6 +44,21 @@ public:
     void OnPageInit() override { app()->stack()->push("Fresh"); }
 };
 
+// A screen whose set-up reads its texts, then finds the stored French for
+// "Back" changed: its back button keeps the text of its own read.
+class LabellingScreen : public Screen
+{
+public:
+    using Screen::Screen;
+    void OnPageInit() override
+    {
+        DAO dao;
+        const Labels tr(dao);
+        dao.setLanguageString("Back", "Arrière");
+        labelBackButton(tr);
+    }
+};
+
 ScreenRegistry testRegistry()
 {
     return ScreenRegistry({
@@ -55,6 +71,9 @@ ScreenRegistry testRegistry()
         {ScreenNames::Settings, "Settings", false, {}, makeCounting},
         {"Forwarder", "Forwarder", false, {}, [](V4 &app, const Screen::Setup &setup) -> Screen * {
              return new ForwardingScreen(app, setup);
+         }},
+        {"Labelling", "Labelling", false, {}, [](V4 &app, const Screen::Setup &setup) -> Screen * {
+             return new LabellingScreen(app, setup);
          }},
     });
 }
@@ -89,6 +108,8 @@ private slots:
     void setupThatPushesFilesEachScreenInItsPlace();
     void homeKeepsTheStack();
     void homeButtonBackOnReactivatedScreen();
+    void backButtonInTheLanguage_data();
+    void backButtonInTheLanguage();
     void navigationButtons_data();
     void navigationButtons();
     void unavailableScreenIsRefusedClearly();
@@ -199,6 +220,30 @@ void TestScreenStack::navigationButtons_data()
     QTest::newRow("home screen") << "Default" << false << false;
     QTest::newRow("titled screen") << "Fresh" << true << true;
     QTest::newRow("title of one space counts as a title") << "Spaced" << true << true;
+}
+
+void TestScreenStack::backButtonInTheLanguage_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("labelled by the stack, French") << "Fresh" << "fr" << "Retour:";
+    QTest::newRow("labelled by the stack, English") << "Fresh" << "en" << "Back:";
+    QTest::newRow("labelled by its set-up, French") << "Labelling" << "fr" << "Retour:";
+    QTest::newRow("labelled by its set-up, English") << "Labelling" << "en" << "Back:";
+}
+
+void TestScreenStack::backButtonInTheLanguage()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    DAO dao;
+    dao.setLanguageString("Back", "Retour");
+    dao.setUtilityType("DefaultLanguage", language);
+    m_app->stack()->push(screen);
+    QCOMPARE(m_app->stack()->current()->name(), screen);
+    QCOMPARE(m_app->stack()->current()->backButton()->text(), expected);
 }
 
 void TestScreenStack::navigationButtons()

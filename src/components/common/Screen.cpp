@@ -47,7 +47,6 @@ Screen::Screen(V4 &app, const Setup &setup)
 {
     setObjectName(setup.name);
     m_busySpin.setVisible(false);
-    m_backButton.setText(translate(QStringLiteral("Back")) + QLatin1Char(':'));
     m_backButton.setVisible(!m_title.isEmpty());
 }
 
@@ -145,8 +144,22 @@ QString Screen::translate(const QString &english) const
     return DAO().translate(english);
 }
 
-void Screen::labelBackButtons(const Labels &tr)
+void Screen::labelBackButtonUnlessLabelled()
+{
+    if (m_backLabelled)
+        return;
+    m_backButton.setText(translate(QStringLiteral("Back")) + QLatin1Char(':'));
+    m_backLabelled = true;
+}
+
+void Screen::labelBackButton(const Labels &tr)
 {
     m_backButton.setText(tr(QStringLiteral("Back")) + QLatin1Char(':'));
+    m_backLabelled = true;
+}
+
+void Screen::labelBackButtons(const Labels &tr)
+{
+    labelBackButton(tr);
     m_app.labelNavigationBack(tr);
 }

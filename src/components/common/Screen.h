@@ -101,6 +101,11 @@ public:
     // it to the screen reader where no visible text names a control).
     Q_INVOKABLE QString translate(const QString &english) const;
 
+    // Labels the screen's own back button ("Back" and ":") in the current
+    // language, unless the screen's set-up labelled it with its own texts;
+    // the stack calls it once the set-up has run.
+    void labelBackButtonUnlessLabelled();
+
     // Whether the member sees this screen now: it is the top of the stack.
     bool isOnTop() const;
     // Moves the stack from this screen: pushes a screen over it, or pops it.
@@ -122,8 +127,9 @@ signals:
 
 protected:
     void setTitle(const QString &title);
-    // Labels the screen's own back button and the app's: "Back" and ":",
-    // with the screen's label pass's texts.
+    // Labels the screen's own back button "Back" and ":" with the texts of
+    // the screen's label pass; labelBackButtons labels the app's as well.
+    void labelBackButton(const Labels &tr);
     void labelBackButtons(const Labels &tr);
 
 private:
@@ -138,4 +144,5 @@ private:
     Control m_busySpin;
     Control m_backButton;
     bool m_buttonsDecided = false; // displayMenuButton ran for this instance
+    bool m_backLabelled = false;   // the back button has its text
 };

@@ -23,6 +23,8 @@ Screen *ScreenStack::build(Entry entry)
     screen->OnContentCreationComplete();
     if (!screen->runsSetupOnInitialise())
         screen->OnPageInit();
+    // A set-up that read its texts labelled the back button with them.
+    screen->labelBackButtonUnlessLabelled();
     return screen;
 }
 

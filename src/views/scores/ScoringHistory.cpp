@@ -45,6 +45,7 @@ void ScoringHistory::OnPageInit()
     // and the rows' captions and screen-reader words for the answer.
     DAO dao;
     const Labels tr(dao);
+    labelBackButton(tr);
     if (m_subject.revision == 1) {
         m_l_pagetitle.setText(tr(QStringLiteral("Revision")) + QStringLiteral(": ")
                               + contextText(context.RevisionEffectiveOn) + QStringLiteral(" (")
