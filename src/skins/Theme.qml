@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Fairlink
 
 // The app's look: colours, the named text styles screens set at run time,
 // and the choice of an image by screen density.
@@ -273,7 +274,7 @@ QtObject {
     // Branded images come in a base, a 1.5 times and a 2 times version.
     function densityImage(base: string, ext: string): string {
         var suffix = densityClass === 320 ? "_2x" : densityClass === 240 ? "_15x" : ""
-        return "qrc:/qt/qml/Fairlink/skins/" + base + suffix + "." + ext
+        return SkinPictures.root + base + suffix + "." + ext
     }
 
     // Icons come in fixed pixel sizes; pick the one drawn closest to its size.
@@ -283,6 +284,6 @@ QtObject {
         for (var i = 0; i < sizes.length; ++i) {
             if (sizes[i] >= want) { chosen = sizes[i]; break }
         }
-        return "qrc:/qt/qml/Fairlink/skins/" + base + "_" + chosen + ".png"
+        return SkinPictures.root + base + "_" + chosen + ".png"
     }
 }
