@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Fairlink
 
 // The main window: the action bar over the stack of screens, the open alerts,
@@ -31,38 +30,47 @@ ApplicationWindow {
             fillMode: Image.Stretch
         }
 
-        RowLayout {
+        // Placed by hand rather than by a row layout, so the first frame needs
+        // no layout engine: the buttons take whole units, and the title the
+        // room between the two areas.
+        Item {
             anchors.fill: parent
             anchors.leftMargin: Theme.actionBarPadding
             anchors.rightMargin: Theme.actionBarPadding
-            spacing: Theme.actionBarSpacing
 
-            // The navigation area: the screen's own back button, or the app's.
-            FlatButton {
-                id: backButton
-                objectName: "BackButton"
-                readonly property Control control: window.currentScreen && window.currentScreen.BackButton.visible
-                                                   ? window.currentScreen.BackButton : window.app.NavigationBack
-                visible: control.visible
-                text: control.text
-                Accessible.name: Theme.spoken(text)
-                Layout.fillHeight: true
-                Layout.minimumWidth: Theme.touchTarget
-                contentItem: Text {
-                    text: backButton.text
-                    textFormat: Text.PlainText
-                    font: backButton.font
-                    color: Theme.actionBarText
-                    verticalAlignment: Text.AlignVCenter
+            Row {
+                id: navigationArea
+                height: parent.height
+                spacing: Theme.actionBarSpacing
+
+                // The navigation area: the screen's own back button, or the app's.
+                FlatButton {
+                    id: backButton
+                    objectName: "BackButton"
+                    readonly property Control control: window.currentScreen && window.currentScreen.BackButton.visible
+                                                       ? window.currentScreen.BackButton : window.app.NavigationBack
+                    visible: control.visible
+                    text: control.text
+                    Accessible.name: Theme.spoken(text)
+                    height: parent.height
+                    width: Math.max(Theme.touchTarget, Math.ceil(implicitWidth))
+                    contentItem: Text {
+                        text: backButton.text
+                        textFormat: Text.PlainText
+                        font: backButton.font
+                        color: Theme.actionBarText
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: window.currentScreen && window.currentScreen.BackButton.visible
+                               ? window.currentScreen.goBack() : window.app.__NavigationBack_click()
                 }
-                onClicked: window.currentScreen && window.currentScreen.BackButton.visible
-                           ? window.currentScreen.goBack() : window.app.__NavigationBack_click()
-            }
-            Image {
-                source: Theme.densityImage("Custom/logo", "png")
-                sourceSize.height: Theme.logoSize
-                Layout.preferredHeight: Theme.logoSize
-                Layout.preferredWidth: Theme.logoSize
+                Image {
+                    source: Theme.densityImage("Custom/logo", "png")
+                    sourceSize.height: Theme.logoSize
+                    width: Theme.logoSize
+                    height: Theme.logoSize
+                    y: Math.round((parent.height - height) / 2)
+                }
             }
             // A title as wide as it is at the smallest size it may take.
             TextMetrics {
@@ -81,54 +89,65 @@ ApplicationWindow {
                 font.bold: true
                 // A long title gets smaller to fit its line; one too long for
                 // that (a golfer's full name) takes two lines. The screen reader
-                // always has all of it.
-                fontSizeMode: Text.Fit
+                // always has all of it. It is fitted once the bar has its size:
+                // fitting it to the sizes it passes through while the bar is
+                // made would load fonts for nothing.
+                fontSizeMode: width > 0 && height > 0 ? Text.Fit : Text.FixedSize
                 minimumPixelSize: Theme.smallFontSize
                 wrapMode: titleAtSmallest.advanceWidth > width ? Text.Wrap : Text.NoWrap
                 lineHeight: Theme.titleLineHeight
                 clip: true
                 Accessible.name: text
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.left: navigationArea.right
+                anchors.leftMargin: Theme.actionBarSpacing
+                anchors.right: actionArea.left
+                anchors.rightMargin: actionArea.width > 0 ? Theme.actionBarSpacing : 0
+                height: parent.height
                 verticalAlignment: Text.AlignVCenter
             }
             // The action area: the Home button, and the view menu where the screen has one.
-            FlatButton {
-                objectName: "NavigationHome"
-                visible: window.app.NavigationHome.visible
-                icon.source: Theme.icon(window.app.homeIcon, Theme.navigationIconSize, [16, 32, 48])
-                Accessible.name: qsTr("Home")
-                Layout.fillHeight: true
-                Layout.minimumWidth: Theme.touchTarget
-                onClicked: window.app.__NavigationHome_click()
-            }
-            FlatButton {
-                id: viewMenuButton
-                objectName: "ViewMenuButton"
-                visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
-                icon.source: Theme.icon(window.app.gearIcon, Theme.navigationIconSize, [16, 32, 48])
-                Accessible.name: qsTr("Menu")
-                Layout.fillHeight: true
-                Layout.minimumWidth: Theme.touchTarget
-                onClicked: viewMenu.open()
+            Row {
+                id: actionArea
+                anchors.right: parent.right
+                height: parent.height
+                spacing: Theme.actionBarSpacing
+                FlatButton {
+                    objectName: "NavigationHome"
+                    visible: window.app.NavigationHome.visible
+                    icon.source: Theme.icon(window.app.homeIcon, Theme.navigationIconSize, [16, 32, 48])
+                    Accessible.name: qsTr("Home")
+                    height: parent.height
+                    width: Math.max(Theme.touchTarget, Math.ceil(implicitWidth))
+                    onClicked: window.app.__NavigationHome_click()
+                }
+                FlatButton {
+                    id: viewMenuButton
+                    objectName: "ViewMenuButton"
+                    visible: window.currentScreen !== null && window.currentScreen.viewMenu.length > 0
+                    icon.source: Theme.icon(window.app.gearIcon, Theme.navigationIconSize, [16, 32, 48])
+                    Accessible.name: qsTr("Menu")
+                    height: parent.height
+                    width: Math.max(Theme.touchTarget, Math.ceil(implicitWidth))
+                    onClicked: viewMenu.open()
 
-                // The menu is made the first time it opens: most runs never open it.
-                Loader {
-                    id: viewMenu
-                    objectName: "ViewMenu"
-                    active: false
+                    // The menu is made the first time it opens: most runs never open it.
+                    Loader {
+                        id: viewMenu
+                        objectName: "ViewMenu"
+                        active: false
 
-                    function open() {
-                        if (!viewMenu.active) {
-                            viewMenu.active = true
-                            viewMenu.setSource(Qt.resolvedUrl("components/common/ViewMenu.qml"),
-                                               { "app": window.app, "parent": viewMenuButton })
+                        function open() {
+                            if (!viewMenu.active) {
+                                viewMenu.active = true
+                                viewMenu.setSource(Qt.resolvedUrl("components/common/ViewMenu.qml"),
+                                                   { "app": window.app, "parent": viewMenuButton })
+                            }
+                            (viewMenu.item as Menu).open()
                         }
-                        (viewMenu.item as Menu).open()
-                    }
-                    function close() {
-                        if (viewMenu.item)
-                            (viewMenu.item as Menu).close()
+                        function close() {
+                            if (viewMenu.item)
+                                (viewMenu.item as Menu).close()
+                        }
                     }
                 }
             }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Fairlink
 
 // The home screen: welcome panel, language chooser, the member's handicap
@@ -22,20 +21,19 @@ Item {
         anchors.fill: parent
         contentWidth: availableWidth
 
-        ColumnLayout {
+        Column {
             width: body.availableWidth
             spacing: Theme.sectionSpacing
 
-            Item { Layout.preferredHeight: 2 }
+            Item { width: 1; height: 2 }
 
             ShownLater {
                 objectName: "g_FirstTime"
                 shown: view.screen.g_FirstTime.visible
                 part: Qt.resolvedUrl("HomeWelcome.qml")
                 partProperties: ({ "screen": view.screen })
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.screenMargin
-                Layout.rightMargin: Theme.screenMargin
+                x: Theme.screenMargin
+                width: parent.width - 2 * Theme.screenMargin
             }
 
             ShownLater {
@@ -43,9 +41,8 @@ Item {
                 shown: view.screen.g_language.visible
                 part: Qt.resolvedUrl("HomeLanguage.qml")
                 partProperties: ({ "screen": view.screen })
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.screenMargin
-                Layout.rightMargin: Theme.screenMargin
+                x: Theme.screenMargin
+                width: parent.width - 2 * Theme.screenMargin
             }
 
             // The member's handicap card.
@@ -54,83 +51,91 @@ Item {
                 shown: view.screen.UserForm.visible
                 part: Qt.resolvedUrl("HomeCard.qml")
                 partProperties: ({ "screen": view.screen })
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.screenMargin
-                Layout.rightMargin: Theme.screenMargin
+                x: Theme.screenMargin
+                width: parent.width - 2 * Theme.screenMargin
             }
 
-            Box {
-                Layout.leftMargin: Theme.screenMargin
-                Layout.rightMargin: Theme.screenMargin
+            ColumnBox {
+                x: Theme.screenMargin
+                width: parent.width - 2 * Theme.screenMargin
                 padding: Theme.menuBoxPadding
                 CaptionButton {
+                    width: parent.width
                     control: view.screen.l_postascore
                     onClicked: view.screen.click_PostScoreMyCourse()
                 }
                 CaptionButton {
+                    width: parent.width
                     control: view.screen.l_golfcoursesearch
                     onClicked: view.screen.click_GolfCourseSearch()
                 }
-                ColumnLayout {
+                Column {
                     objectName: "g_HandicapSearch"
                     Accessible.name: "Handicap lookup"
                     visible: view.screen.g_HandicapSearch.visible
-                    spacing: 0
-                    Layout.fillWidth: true
+                    width: parent.width
                     CaptionButton {
+                        width: parent.width
                         control: view.screen.l_handicaplookup
                         onClicked: view.screen.click_HandicapLookup()
                     }
                 }
                 CaptionButton {
+                    width: parent.width
                     control: view.screen.l_coursehandicapcalculator
                     onClicked: view.screen.click_CourseHandicapCalculator()
                 }
                 CaptionButton {
+                    width: parent.width
                     control: view.screen.l_settings
                     onClicked: view.screen.click_Settings()
                 }
-                ColumnLayout {
+                Column {
                     objectName: "v_membersignin"
                     Accessible.name: "Member login"
                     visible: view.screen.v_membersignin.visible
-                    spacing: 0
-                    Layout.fillWidth: true
+                    width: parent.width
                     CaptionButton {
+                        width: parent.width
                         control: view.screen.l_membersignin
                         onClicked: view.screen.click_MemberSignIn()
                     }
                 }
-                ColumnLayout {
+                Column {
                     objectName: "v_createnewaccount"
                     Accessible.name: "New member"
                     visible: view.screen.v_createnewaccount.visible
-                    spacing: 0
-                    Layout.fillWidth: true
+                    width: parent.width
                     CaptionButton {
+                        width: parent.width
                         control: view.screen.l_createnewaccount
                         onClicked: view.screen.click_CreateNewAccount()
                     }
                 }
             }
 
-            Text {
-                objectName: "l_poweredby"
-                text: view.screen.l_poweredby.text
-                textFormat: Text.PlainText
-                color: Theme.blue
-                font.pixelSize: Theme.smallFontSize
-                font.underline: true
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                Layout.minimumHeight: Theme.touchTarget
-                Layout.fillWidth: true
-                Layout.bottomMargin: Theme.footerMargin
-                Accessible.role: Accessible.Link
-                Accessible.name: text
-                Accessible.onPressAction: view.screen.click_PoweredBy()
-                TapHandler { onTapped: view.screen.click_PoweredBy() }
+            // The footer's margin below the link, outside its tap area.
+            Item {
+                width: parent.width
+                height: poweredBy.height + Theme.footerMargin
+                Text {
+                    id: poweredBy
+                    objectName: "l_poweredby"
+                    text: view.screen.l_poweredby.text
+                    textFormat: Text.PlainText
+                    color: Theme.blue
+                    font.pixelSize: Theme.smallFontSize
+                    font.underline: true
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    width: parent.width
+                    height: Math.max(Theme.touchTarget, implicitHeight)
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: view.screen.click_PoweredBy()
+                    TapHandler { onTapped: view.screen.click_PoweredBy() }
+                }
             }
         }
     }

@@ -59,6 +59,7 @@ Box {
     }
     CardRow { group: part.screen.g_trend; caption: part.screen.l_trend; value: part.screen.Trend }
     CaptionButton {
+        Layout.fillWidth: true
         control: part.screen.l_history
         onClicked: part.screen.click_ViewScores(0)
     }

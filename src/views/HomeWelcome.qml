@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import Fairlink
 
 // The welcome panel of the home screen, for a newcomer; built the first time
 // it is shown.
-Box {
+ColumnBox {
     id: part
 
     required property DefaultScreen screen
@@ -15,7 +14,7 @@ Box {
         font.bold: true
         font.pixelSize: Theme.titleFontSize
         color: Theme.darkGreen
-        Layout.fillWidth: true
+        width: parent.width
     }
-    ControlLabel { control: part.screen.l_welcometext; Layout.fillWidth: true }
+    ControlLabel { control: part.screen.l_welcometext; width: parent.width }
 }
