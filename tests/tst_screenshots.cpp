@@ -343,9 +343,17 @@ void TestScreenshots::saveScrolledToEnd(const QString &language)
     }
     if (!longest)
         return;
-    longest->setProperty("contentY", longest->property("originY").toDouble()
-                                         + longest->property("contentHeight").toDouble() - longest->height());
-    settle(language + " at the end");
+    // A list knows the height of the rows it has not made only roughly: it
+    // corrects its content height as it makes the last rows, so scroll again
+    // until the end stays where it is.
+    for (int tries = 0; tries < 5; ++tries) {
+        const double end = longest->property("originY").toDouble()
+                           + longest->property("contentHeight").toDouble() - longest->height();
+        if (tries > 0 && longest->property("contentY").toDouble() == end)
+            break;
+        longest->setProperty("contentY", end);
+        settle(language + " at the end");
+    }
     save(language + "-end");
 }
 
