@@ -165,7 +165,7 @@ void Default::displayLabels()
     m_l_createnewaccount.setText(tr(QStringLiteral("New Member")));
     m_l_postascore.setText(tr(m_l_postascore.text()));
     m_l_golfcoursesearch.setText(tr(m_l_golfcoursesearch.text()));
-    app()->labelNavigationBack(tr);
+    labelBackButtons(tr);
     m_viewMenu = menuEntries(tr);
     emit viewMenuChanged();
     m_l_poweredby.setText(QStringLiteral("Fairlink | v") + tr.setting(SettingKeys::AppVersion));
