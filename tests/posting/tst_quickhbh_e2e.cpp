@@ -3,7 +3,6 @@
 // hole-by-hole back nine; each opens its details and heads the recent scores
 // the server keeps, exactly once.
 #include "components/DAO.h"
-#include "components/SecureStore.h"
 #include "components/common/ScreenRegistry.h"
 #include "views/Default.h"
 #include "views/scores/ScoreDetails.h"
@@ -71,7 +70,6 @@ private:
 void TestPostingE2E::initTestCase()
 {
     QVERIFY2(m_server.start(), "the development server started");
-    SecureStore::remove(DAO::SavedPasswordKey);
     m_env = std::make_unique<TestEnv>(m_server.base());
     m_app = std::make_unique<V4>(m_env->server(), m_env->device, ScreenRegistry::app());
     m_app->init();

@@ -3,7 +3,6 @@
 // revision history opens a revision's scores, each with the figures the
 // server holds.
 #include "components/DAO.h"
-#include "components/SecureStore.h"
 #include "components/common/ScreenRegistry.h"
 #include "views/Default.h"
 #include "views/golfers/GolferRevision.h"
@@ -65,7 +64,6 @@ private:
 
 void TestE2EScores::historyScorecardAndRevision()
 {
-    SecureStore::remove(DAO::SavedPasswordKey);
     TestEnv env(m_server.base());
     V4 app(env.server(), env.device, ScreenRegistry::app());
     app.init();
