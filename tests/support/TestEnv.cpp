@@ -8,12 +8,25 @@
 
 #include <QStandardPaths>
 
+namespace {
+
+// Test programs run side by side: each keeps its keychain entries apart.
+void useTestKeychainService()
+{
+    SecureStore::setServiceName(QStringLiteral("Fairlink-test-%1").arg(QCoreApplication::applicationPid()));
+}
+
+// From the program's start, so that nothing a test does before its first
+// TestEnv reaches the app's own entries.
+const bool testKeychainServiceFromStart = (useTestKeychainService(), true);
+
+} // namespace
+
 TestEnv::TestEnv(const QString &serverBase) : m_serverBase(serverBase)
 {
     QStandardPaths::setTestModeEnabled(true);
     DAO::setDatabaseFile(databaseFile());
-    // Test programs run side by side: each keeps its keychain entries apart.
-    SecureStore::setServiceName(QStringLiteral("Fairlink-test-%1").arg(QCoreApplication::applicationPid()));
+    useTestKeychainService();
 }
 
 TestEnv::~TestEnv()
