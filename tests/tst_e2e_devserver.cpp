@@ -508,6 +508,10 @@ void TestE2EDevServer::appStartOfASavedMember_data()
 // it found, or, finding nothing, sends nothing and still draws its screen.
 void TestE2EDevServer::appStartOfASavedMember()
 {
+    // The rows write and remove the app's own keystore entry: in a desktop's
+    // keyring that entry is the member's own saved password.
+    if (qEnvironmentVariableIsEmpty("FAIRLINK_THROWAWAY_KEYRING"))
+        QSKIP("needs the throw-away keyring of scripts/keyring-session --ephemeral (scripts/test)");
     QFETCH(QString, password);
     QFETCH(QString, keystore);
     QFETCH(bool, signedIn);
